@@ -1,0 +1,16 @@
+# tarvolin_test(<name> SOURCES <files...> LIBS <libs...>)
+# Builds one GoogleTest program and registers its tests with CTest. Tests run
+# headless (SDL's dummy drivers, Qt's offscreen platform) in a working folder
+# of their own, so the log file and fixtures they write stay out of the tree.
+function(tarvolin_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport GTest::gtest_main GTest::gmock)
+  set(workdir ${CMAKE_BINARY_DIR}/testrun/${name})
+  file(MAKE_DIRECTORY ${workdir})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${workdir}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen"
+               TIMEOUT 300)
+endfunction()

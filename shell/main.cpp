@@ -1,0 +1,3 @@
+#include "SDLApp.h"
+#include "fwLog.h"
+int main() { return 0; }
