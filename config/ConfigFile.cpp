@@ -1,0 +1,304 @@
+#include "ConfigFile.h"
+
+#include "fwLog.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// A line is at most 1023 characters with its line feed; a longer one is
+// split and its remainder read as the next line.
+constexpr int LineLength = 1024;
+
+constexpr const char* UnableToRead = "Config file reader: unable to open";
+constexpr const char* UnableToWrite = "Config file writer: unable to open";
+
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+const char* SkipWhiteSpace(const char* p)
+{
+    while (*p != '\0' && IsWhiteSpace(*p))
+        ++p;
+    return p;
+}
+
+// True when line is the file's last line and has no line feed: such a line
+// is not parsed. A split line's first part has no line feed either, but more
+// text follows it.
+bool IsUnterminatedLastLine(std::FILE* file, const char* line)
+{
+    std::size_t length = std::strlen(line);
+    if (length > 0 && line[length - 1] == '\n')
+        return false;
+    int next = std::getc(file);
+    if (next == EOF)
+        return true;
+    std::ungetc(next, file);
+    return false;
+}
+
+// Parses one line into entries or section. Returns null, or the message of
+// the syntax error that ends reading.
+const char* ParseLine(const char* line, std::string& section, std::vector<ConfigFile::Entry>& entries)
+{
+    const char* p = SkipWhiteSpace(line);
+    if (*p == '\0' || *p == ';' || *p == '#')
+        return nullptr;
+
+    if (*p == '[') {
+        const char* close = std::strchr(p + 1, ']');
+        if (!close)
+            return "Config file reader: missing close bracket ']'";
+        // "[]" returns to keys without a prefix.
+        section.assign(p + 1, close);
+        return nullptr;
+    }
+
+    const char* keyStart = p;
+    while (*p != '\0' && !IsWhiteSpace(*p) && *p != '=')
+        ++p;
+    std::string key(keyStart, p);
+    // Only a split line or a NUL byte can end the text right after the key;
+    // the end of line is then reported as well.
+    if (*p == '\0')
+        theLog.Write("Config file reader: Missing '=' after key\n");
+
+    p = SkipWhiteSpace(p);
+    if (*p == '\0')
+        return "Config file reader: Unexpected end of line\n";
+    if (*p != '=')
+        return "Config file reader: '=' expected\n";
+    p = SkipWhiteSpace(p + 1);
+
+    std::string value;
+    if (*p == '"') {
+        // No escapes: everything up to the next quote, white space, ";" and
+        // "#" included.
+        const char* close = std::strchr(p + 1, '"');
+        if (!close)
+            return "Config file reader: missing closing quotation mark (\")\n";
+        value.assign(p + 1, close);
+        p = close + 1;
+    } else {
+        const char* valueStart = p;
+        while (*p != '\0' && !IsWhiteSpace(*p))
+            ++p;
+        value.assign(valueStart, p);
+    }
+
+    // Comments take whole lines only, so a trailing one is an error too.
+    if (*SkipWhiteSpace(p) != '\0')
+        return "Config file reader: Unexpected text at the end of the line\n";
+
+    if (!section.empty())
+        key = section + "." + key;
+    entries.emplace_back(std::move(key), std::move(value));
+    return nullptr;
+}
+
+// The file that Write really changes: through a symbolic link that is the
+// link's target, as when the file is opened and truncated in place.
+std::string ResolveTarget(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+// Opens a new file beside target that will replace it. Fails where writing
+// the target in place would fail (a read-only file, a folder), rather than
+// replacing what may not be written. The new file gets the old file's
+// permissions, or 0666 less the umask for a new one, as fopen would give.
+int CreateReplacement(const std::string& target, std::string& tempPath)
+{
+    bool replacing = false;
+    mode_t mode = 0666;
+    int existing = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (existing >= 0) {
+        struct stat info;
+        bool regular = fstat(existing, &info) == 0 && S_ISREG(info.st_mode);
+        close(existing);
+        if (!regular)
+            return -1;
+        replacing = true;
+        mode = info.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        return -1;
+    }
+
+    // O_EXCL with a name of our own rather than mkstemp: the kernel then
+    // applies the umask, where mkstemp would leave 0600.
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = target + ".new" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && replacing && fchmod(fd, mode) != 0) {
+            close(fd);
+            unlink(tempPath.c_str());
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+bool WriteFully(int fd, const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ConfigFile::Read(const std::string& path)
+{
+    File file(std::fopen(path.c_str(), "r"));
+    if (!file) {
+        theLog.Write(UnableToRead);
+        return false;
+    }
+
+    std::string section;
+    char line[LineLength];
+    while (std::fgets(line, sizeof line, file.get())) {
+        if (IsUnterminatedLastLine(file.get(), line))
+            break;
+        if (const char* error = ParseLine(line, section, entries)) {
+            theLog.Write(error);
+            return false;
+        }
+    }
+    // A read error (a folder opens but cannot be read) is no whole file.
+    if (std::ferror(file.get())) {
+        theLog.Write(UnableToRead);
+        return false;
+    }
+    return true;
+}
+
+bool ConfigFile::Write(const std::string& path) const
+{
+    std::string text;
+    for (const Entry& entry : entries)
+        text += entry.first + "=" + entry.second + "\n";
+
+    // The complete new file is on disk before one rename swaps it in, so a
+    // handheld switched off mid-save keeps the old file or the new one.
+    std::string target = ResolveTarget(path);
+    std::string tempPath;
+    int fd = CreateReplacement(target, tempPath);
+    if (fd < 0) {
+        theLog.Write(UnableToWrite);
+        return false;
+    }
+    bool written = WriteFully(fd, text) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || std::rename(tempPath.c_str(), target.c_str()) != 0) {
+        unlink(tempPath.c_str());
+        theLog.Write(UnableToWrite);
+        return false;
+    }
+    return true;
+}
+
+const ConfigFile::Entry* ConfigFile::Find(const std::string& key) const
+{
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&key](const Entry& entry) { return entry.first == key; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+bool ConfigFile::Has(const std::string& key) const
+{
+    return Find(key) != nullptr;
+}
+
+std::string ConfigFile::Get(const std::string& key) const
+{
+    const Entry* entry = Find(key);
+    return entry ? entry->second : std::string();
+}
+
+std::string ConfigFile::Get(const std::string& section, const std::string& key) const
+{
+    return Get(section + "." + key);
+}
+
+int ConfigFile::GetInt(const std::string& key) const
+{
+    // strtol already saturates at the long range; int may be narrower.
+    long n = std::strtol(Get(key).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
+}
+
+int ConfigFile::GetInt(const std::string& section, const std::string& key) const
+{
+    return GetInt(section + "." + key);
+}
+
+bool ConfigFile::GetBool(const std::string& key) const
+{
+    std::string value = Get(key);
+    return value == "true" || value == "1";
+}
+
+void ConfigFile::Set(const std::string& key, const std::string& value)
+{
+    for (Entry& entry : entries) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    entries.emplace_back(key, value);
+}
+
+void ConfigFile::Set(const std::string& key, const std::string& section, const std::string& value)
+{
+    Set(section + "." + key, value);
+}
+
+void ConfigFile::SetInt(const std::string& key, int n)
+{
+    Set(key, std::to_string(n));
+}
+
+void ConfigFile::SetInt(const std::string& key, const std::string& section, int n)
+{
+    Set(key, section, std::to_string(n));
+}
+
+void ConfigFile::SetBool(const std::string& key, bool b)
+{
+    Set(key, b ? "true" : "false");
+}

@@ -1,0 +1,351 @@
+#include "ConfigFile.h"
+
+#include "LogTail.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<ConfigFile::Entry>;
+
+const std::string EndOfLine = "Config file reader: Unexpected end of line\n\n";
+const std::string EqualsExpected = "Config file reader: '=' expected\n\n";
+const std::string TextAtEnd = "Config file reader: Unexpected text at the end of the line\n\n";
+
+struct ReadCase {
+    const char* label;
+    std::string text;
+    bool ok;
+    Entries entries;
+    std::string log; // everything Read writes to the log
+};
+
+std::vector<ReadCase> ReadCases()
+{
+    // A 1500-character line: the first 1023 characters are one line, the
+    // rest another.
+    std::string splitLine = "a=" + std::string(1021, 'x') + " b=" + std::string(474, 'y') + "\n";
+    return {
+        {"Plain", "Speed=3\n", true, {{"Speed", "3"}}, ""},
+        {"WhiteSpaceAroundKeyEqualsAndValue", " \tSpeed \t= \t3 \t\n", true, {{"Speed", "3"}}, ""},
+        {"EmptyValue", "Name=\n", true, {{"Name", ""}}, ""},
+        {"EmptyKey", "=5\n", true, {{"", "5"}}, ""},
+        {"EmptyFile", "", true, {}, ""},
+        {"BlankAndCommentLinesSkipped", "; c\n# c\n\n \t\n  ; indented\nK=v\n", true, {{"K", "v"}}, ""},
+        {"QuotedValueKeepsSpaces", "Title=\"two  words\"\n", true, {{"Title", "two  words"}}, ""},
+        {"QuotedValueKeepsCommentCharacters", "Mark=\"a ;b #c\"\n", true, {{"Mark", "a ;b #c"}}, ""},
+        {"EmptyQuotedValue", "E=\"\" \n", true, {{"E", ""}}, ""},
+        {"SectionsPrefixKeys",
+         "[video]\nDepth=16\n[audio] text after the bracket\nVolume=5\n[]\nTop=1\n",
+         true,
+         {{"video.Depth", "16"}, {"audio.Volume", "5"}, {"Top", "1"}},
+         ""},
+        {"CrLfReadsLikeLf",
+         "A=1\r\nB=\"x y\"\r\n[s]\r\nC=\r\n",
+         true,
+         {{"A", "1"}, {"B", "x y"}, {"s.C", ""}},
+         ""},
+        {"LastLineWithoutLineFeedIsLost", "A=1\nB=2", true, {{"A", "1"}}, ""},
+        {"LastLineWithoutLineFeedIsNotEvenParsed", "A=1\nnot a setting", true, {{"A", "1"}}, ""},
+        {"LongLineIsSplit", splitLine, true, {{"a", std::string(1021, 'x')}, {"b", std::string(474, 'y')}}, ""},
+        {"UnquotedValueFollowedByText", "A=1\nTitle=two words\nB=2\n", false, {{"A", "1"}}, TextAtEnd},
+        {"TrailingCommentIsAnError", "K=v ; note\n", false, {}, TextAtEnd},
+        {"TextAfterClosingQuote", "K=\"v\"x\n", false, {}, TextAtEnd},
+        {"MissingCloseBracket",
+         "A=1\n[video\nB=2\n",
+         false,
+         {{"A", "1"}},
+         "Config file reader: missing close bracket ']'\n"},
+        {"MissingEquals", "Speed\n", false, {}, EndOfLine},
+        {"TextWhereEqualsBelongs", "Speed 3\n", false, {}, EqualsExpected},
+        {"UnclosedQuote", "T=\"abc\n", false, {}, "Config file reader: missing closing quotation mark (\")\n\n"},
+        {"KeyRunningToTheEndOfASplitLine",
+         std::string(1100, 'k') + "\n",
+         false,
+         {},
+         "Config file reader: Missing '=' after key\n\n" + EndOfLine},
+    };
+}
+
+// Test names and failure messages show the case's label, not its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ConfigFileReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ConfigFileReadTest, GivesEntriesOrError)
+{
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    std::string path = dir.Write("test.cfg", c.text);
+    ConfigFile config;
+    LogTail log;
+    EXPECT_EQ(config.Read(path), c.ok);
+    EXPECT_EQ(config.Entries(), c.entries);
+    EXPECT_EQ(log.Text(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ConfigFileReadTest, ::testing::ValuesIn(ReadCases()),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.label; });
+
+TEST(ConfigFileTest, ReadAppendsAndKeepsDuplicates)
+{
+    TempDir dir;
+    std::string path = dir.Write("test.cfg", "Speed=1\nSpeed=2\n");
+    ConfigFile config;
+    config.Set("Skin", "blue");
+    ASSERT_TRUE(config.Read(path));
+    EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}, {"Speed", "1"}, {"Speed", "2"}}));
+    EXPECT_EQ(config.Get("Speed"), "1");
+
+    config.Set("Speed", "5");
+    EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}, {"Speed", "5"}, {"Speed", "2"}}));
+}
+
+TEST(ConfigFileTest, UnreadableFileIsLoggedAndLeavesEntries)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.cfg"));
+    for (std::string path : {dir.File("missing.cfg"), dir.File("folder.cfg")}) {
+        SCOPED_TRACE(path);
+        ConfigFile config;
+        config.Set("Skin", "blue");
+        LogTail log;
+        EXPECT_FALSE(config.Read(path));
+        EXPECT_EQ(log.Text(), "Config file reader: unable to open\n");
+        EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}}));
+    }
+}
+
+TEST(ConfigFileTest, LookupsOfMissingKeys)
+{
+    ConfigFile config;
+    config.Set("Speed", "3");
+    EXPECT_TRUE(config.Has("Speed"));
+    EXPECT_FALSE(config.Has("speed"));
+    EXPECT_FALSE(config.Has("Speed "));
+    EXPECT_EQ(config.Get("Volume"), "");
+    EXPECT_EQ(config.GetInt("Volume"), 0);
+    EXPECT_FALSE(config.GetBool("Volume"));
+}
+
+TEST(ConfigFileTest, SectionSettersTakeKeyBeforeSection)
+{
+    ConfigFile config;
+    config.Set("Depth", "video", "16");
+    config.SetInt("Volume", "audio", -7);
+    config.Set("Plain", "x");
+    config.SetInt("Count", 12);
+    config.SetBool("Ai", true);
+    config.SetBool("Fps", false);
+    EXPECT_EQ(config.Entries(), (Entries{{"video.Depth", "16"},
+                                         {"audio.Volume", "-7"},
+                                         {"Plain", "x"},
+                                         {"Count", "12"},
+                                         {"Ai", "true"},
+                                         {"Fps", "false"}}));
+    EXPECT_EQ(config.Get("video", "Depth"), "16");
+    EXPECT_EQ(config.GetInt("audio", "Volume"), -7);
+    EXPECT_EQ(config.Get("Depth", "video"), "");
+
+    config.SetInt("Depth", "video", 32);
+    EXPECT_EQ(config.Entries().front(), (ConfigFile::Entry{"video.Depth", "32"}));
+}
+
+TEST(ConfigFileTest, GetIntConvertsLikeStrtol)
+{
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"42", 42},
+        {"  -7", -7},
+        {"\t+5", 5},
+        {"12abc", 12},
+        {"", 0},
+        {"abc", 0},
+        {"0x10", 0},
+        {"- 3", 0},
+        {"2147483647", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"-99999999999999999999999", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        ConfigFile config;
+        config.Set("N", c.value);
+        EXPECT_EQ(config.GetInt("N"), c.expected) << '"' << c.value << '"';
+    }
+}
+
+TEST(ConfigFileTest, GetBoolIsTrueOnlyForTrueAndOne)
+{
+    const struct {
+        const char* value;
+        bool expected;
+    } cases[] = {
+        {"true", true}, {"1", true},   {"TRUE", false},  {"True", false},  {"yes", false},
+        {"0", false},   {"01", false}, {"true ", false}, {"false", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        ConfigFile config;
+        config.Set("B", c.value);
+        EXPECT_EQ(config.GetBool("B"), c.expected) << '"' << c.value << '"';
+    }
+}
+
+ConfigFile SampleSettings()
+{
+    ConfigFile config;
+    config.SetInt("Speed", 3);
+    config.SetInt("Volume", "audio", -5);
+    config.SetBool("Ai", true);
+    config.Set("Skin", "");
+    config.Set("Title", "two words");
+    return config;
+}
+
+TEST(ConfigFileTest, WriteGivesOneKeyEqualsValueLinePerEntry)
+{
+    TempDir dir;
+    std::string path = dir.File("tarvolin.cfg");
+    ASSERT_TRUE(SampleSettings().Write(path));
+    EXPECT_EQ(TempDir::Read(path), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+}
+
+TEST(ConfigFileTest, WrittenFileReadsBackToTheSameEntries)
+{
+    ConfigFile written;
+    written.Set("Speed", "3");
+    written.Set("Depth", "video", "16");
+    written.Set("Skin", "");
+    written.Set("Speed", "4");
+    written.SetBool("Ai", false);
+    TempDir dir;
+    std::string path = dir.File("tarvolin.cfg");
+    ASSERT_TRUE(written.Write(path));
+
+    ConfigFile read;
+    ASSERT_TRUE(read.Read(path));
+    EXPECT_EQ(read.Entries(), written.Entries());
+}
+
+TEST(ConfigFileTest, ValueWithSpaceDoesNotReadBack)
+{
+    TempDir dir;
+    std::string path = dir.File("tarvolin.cfg");
+    ASSERT_TRUE(SampleSettings().Write(path));
+    ConfigFile read;
+    EXPECT_FALSE(read.Read(path));
+    EXPECT_EQ(read.Entries().size(), 4u);
+}
+
+TEST(ConfigFileTest, WriteReplacesTheOldFileAndLeavesNothingElse)
+{
+    TempDir dir;
+    std::string path = dir.Write("tarvolin.cfg", std::string(500, '#') + "\n");
+    ASSERT_TRUE(SampleSettings().Write(path));
+    EXPECT_EQ(TempDir::Read(path), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().filename(), "tarvolin.cfg");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ConfigFileTest, WriteThroughALinkChangesTheLinkedFile)
+{
+    TempDir dir;
+    std::string real = dir.Write("real.cfg", "Old=1\n");
+    std::filesystem::create_symlink(real, dir.File("link.cfg"));
+    ASSERT_TRUE(SampleSettings().Write(dir.File("link.cfg")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.cfg")));
+    EXPECT_EQ(TempDir::Read(real), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+}
+
+int Permissions(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST(ConfigFileTest, NewFileGetsOrdinaryPermissionsAndOldFileKeepsItsOwn)
+{
+    TempDir dir;
+    mode_t previous = umask(027);
+    bool created = SampleSettings().Write(dir.File("new.cfg"));
+    std::string old = dir.Write("old.cfg", "Old=1\n");
+    chmod(old.c_str(), 0604);
+    bool replaced = SampleSettings().Write(old);
+    umask(previous);
+
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(Permissions(dir.File("new.cfg")), 0640);
+    EXPECT_EQ(Permissions(old), 0604);
+}
+
+TEST(ConfigFileTest, WriteIntoMissingFolderFailsAndLeavesNoFile)
+{
+    TempDir dir;
+    LogTail log;
+    EXPECT_FALSE(SampleSettings().Write(dir.File("missing/tarvolin.cfg")));
+    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// Fails the write half-way, even as root: the process may not grow files
+// beyond a few bytes, so the new file's content cannot all be written.
+TEST(ConfigFileTest, WriteFailingHalfWayKeepsTheOldFile)
+{
+    TempDir dir;
+    const std::string oldText = "Speed=1\nVolume=2\n";
+    std::string path = dir.Write("tarvolin.cfg", oldText);
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 8;
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    bool written = SampleSettings().Write(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(TempDir::Read(path), oldText);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ConfigFileTest, WriteOverReadOnlyFileFailsAndKeepsIt)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TempDir dir;
+    std::string path = dir.Write("tarvolin.cfg", "Speed=1\n");
+    chmod(path.c_str(), 0444);
+    LogTail log;
+    EXPECT_FALSE(SampleSettings().Write(path));
+    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_EQ(TempDir::Read(path), "Speed=1\n");
+}
+
+} // namespace
