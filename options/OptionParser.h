@@ -11,6 +11,12 @@
 // belong to the caller and must outlive the parser; values are copied.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 enum OptionKind {
     ValueEverywhere = 1,
     ValueCommandLine = 2,
@@ -82,5 +88,80 @@ public:
     const char* ExtraArgument(int i) const;
 
 private:
-    // (fields: see the implementation)
+    struct LongEntry {
+        const char* name;
+        OptionKind kind;
+        int slot;
+    };
+    struct CharEntry {
+        char name;
+        OptionKind kind;
+        int slot;
+    };
+    using KindTest = bool (*)(OptionKind);
+
+    void Register(const char* name, OptionKind kind);
+    void Register(char c, OptionKind kind);
+    void Register(const char* name, char c, OptionKind kind);
+    void AddLong(const char* name, OptionKind kind, int slot);
+    void AddChar(char c, OptionKind kind, int slot);
+    void AddHelp(const char* line);
+
+    // Allocates the value slots on first use; false while nothing is registered.
+    bool ValuesReady();
+    void Store(int slot, std::string_view value);
+    const char* Stored(int slot) const;
+    // Values are stored in the slot of the first entry with the name, whatever
+    // its kind, because look-ups read that entry too.
+    int LongSlot(std::string_view name) const;
+    int CharSlot(char c) const;
+    const LongEntry* FindLong(std::string_view name, KindTest accepts) const;
+    const CharEntry* FindChar(char c, KindTest accepts) const;
+
+    // Each returns the slot of a value option whose value is the next
+    // argument, or -1.
+    int ParseArgument(int i);
+    int LongArgument(std::string_view text);
+    int ClusterScan(std::string_view text);
+    void RecordExtra(int i);
+    bool HasLongPrefix(const char* arg) const;
+
+    void ParseLine(std::string_view line);
+    void FileOption(std::string_view name, const std::string_view* value);
+    std::string_view Trim(std::string_view text) const;
+
+    void Diagnose(const char* message, std::string_view what, bool helpFollows);
+
+    int argc = 0;
+    char** argv = nullptr;
+    const char* resourceFile = nullptr;
+    std::vector<int> extras; // indices into argv
+    int extraLimit = 0;      // 0: the argument count
+
+    std::vector<LongEntry> longs;
+    std::size_t longCapacity;
+    std::vector<CharEntry> chars;
+    std::size_t charCapacity;
+    std::vector<const char*> helpLines;
+    std::size_t helpCapacity = 3;
+
+    int slotCount = 0;
+    std::vector<std::optional<std::string>> values;
+
+    char optionChar = '-';
+    std::string longPrefix = "--"; // at most two characters
+    static constexpr char equalsChar = '=';
+    static constexpr char commentChar = '#';
+    static constexpr char delimiter = ':';
+    static constexpr char lineEnd = '\n';
+    static constexpr char space = ' ';
+
+    bool commandLineGiven = false;
+    bool fileGiven = false;
+    bool valuesReady = false;
+    bool clustersOn = true;
+    bool diagnosticsOn = false;
+    bool helpPending = true;
+    bool hasArguments = false;
+    bool helpOnError = false;
 };
