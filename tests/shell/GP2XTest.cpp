@@ -29,18 +29,18 @@ const DirectionCase directionCases[] = {
     {0xFE01, false, true, false, false},  // up
     {0xFE40, false, false, true, false},  // right
     {0xFE10, false, false, false, true},  // down
-    {0xFE02, true, true, false, false},   // up-left
+    {0xFE02, true, true, false, false},   // up-left alone: both
     {0xFE08, true, false, false, true},   // down-left
     {0xFE20, false, false, true, true},   // down-right
     {0xFE80, false, true, true, false},   // up-right
-    {0xFE06, true, true, false, false},   // left with up-left
-    {0xFE0C, true, false, false, true},   // left with down-left
-    {0xFE03, true, true, false, false},   // up with up-left
-    {0xFE81, false, true, true, false},   // up with up-right
-    {0xFE60, false, false, true, true},   // right with down-right
-    {0xFEC0, false, true, true, false},   // right with up-right
-    {0xFE30, false, false, true, true},   // down with down-right
-    {0xFE18, true, false, false, true},   // down with down-left
+    {0xFE06, true, false, false, false},  // left with up-left: left only
+    {0xFE0C, true, false, false, false},  // left with down-left
+    {0xFE03, false, true, false, false},  // up with up-left
+    {0xFE81, false, true, false, false},  // up with up-right
+    {0xFE60, false, false, true, false},  // right with down-right
+    {0xFEC0, false, false, true, false},  // right with up-right
+    {0xFE30, false, false, false, true},  // down with down-right
+    {0xFE18, false, false, false, true},  // down with down-left
     {0xFE11, false, false, false, false}, // up and down together
     {0xFE44, false, false, false, false}, // left and right together
     {0x0004, false, false, false, false}, // upper byte disturbed

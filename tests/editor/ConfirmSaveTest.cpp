@@ -1,0 +1,130 @@
+#include "EditorFixtures.h"
+#include "MainFormTest.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+const QString Question = QStringLiteral("Level changed, save changes to disk?");
+const std::string Level1 = CanonicalLevel({"1S"});
+const std::string Level2 = CanonicalLevel({"2E"});
+const std::string Level1Edited = CanonicalLevel({"1S", "", "", "", "", "..#."});
+
+class ConfirmSaveTest : public MainFormTest {
+protected:
+    // Opens level1.txt and paints a fixed brick on it.
+    void EditLevel1()
+    {
+        WriteLevel("level1.txt", Level1);
+        WriteLevel("level2.txt", Level2);
+        Open();
+        SelectLevel("level1.txt");
+        Click(BrickButton(9));
+        ClickCell(1, 5);
+        ASSERT_TRUE(form->Level.Modified);
+    }
+
+    std::string Level1File() const { return TempDir::Read(work.File("data/levels/level1.txt")); }
+};
+
+struct AnswerCase {
+    const char* title;
+    QMessageBox::StandardButton answer;
+    bool saved;
+    bool goesOn; // the switch or the close happens
+};
+
+const AnswerCase Answers[] = {
+    {"Yes", QMessageBox::Yes, true, true},
+    {"No", QMessageBox::No, false, true},
+    {"Cancel", QMessageBox::Cancel, false, false},
+};
+
+class AnswerTest : public ConfirmSaveTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerTest, SwitchingLevels)
+{
+    EditLevel1();
+    answers = {GetParam().answer};
+    SelectLevel("level2.txt");
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_EQ(GetParam().saved ? Level1Edited : Level1, Level1File());
+    if (GetParam().goesOn) {
+        EXPECT_EQ("level2.txt", SelectedCaption());
+        EXPECT_EQ("Level: data/levels/level2.txt", form->labLevel->text());
+        EXPECT_EQ(2, Cell(0, 0).Brick);
+        EXPECT_FALSE(form->Level.Modified);
+    } else {
+        EXPECT_EQ("level1.txt", SelectedCaption());
+        EXPECT_EQ("Level: data/levels/level1.txt", form->labLevel->text());
+        EXPECT_EQ(10, Cell(1, 5).Brick);
+        EXPECT_TRUE(form->Level.Modified);
+    }
+}
+
+TEST_P(AnswerTest, ClosingTheWindow)
+{
+    EditLevel1();
+    answers = {GetParam().answer};
+    form->menExitClick();
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_EQ(GetParam().saved ? Level1Edited : Level1, Level1File());
+    EXPECT_EQ(!GetParam().goesOn, form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(Answers),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(ConfirmSaveTest, UnchangedLevelSwitchesAndClosesWithoutAsking)
+{
+    WriteLevel("level1.txt", Level1);
+    WriteLevel("level2.txt", Level2);
+    Open();
+    SelectLevel("level1.txt");
+    SelectLevel("level2.txt");
+    EXPECT_EQ("level2.txt", SelectedCaption());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(ConfirmSaveTest, SavingKeepsTheLevelChanged)
+{
+    EditLevel1();
+    Click(form->btnSaveLevel);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(Level1Edited, Level1File());
+
+    answers = {QMessageBox::No};
+    SelectLevel("level2.txt");
+    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_EQ("level2.txt", SelectedCaption());
+}
+
+TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)
+{
+    WriteLevel("level1.txt", Level1);
+    std::filesystem::remove_all(work.File("program/data"));
+    Open();
+    Click(BrickButton(0));
+    ClickCell(0, 0);
+
+    answers = {QMessageBox::Yes, QMessageBox::Yes};
+    SelectLevel("level1.txt");
+    EXPECT_EQ(1, errors.size());
+    EXPECT_EQ("", SelectedCaption());
+    EXPECT_EQ(1, Cell(0, 0).Brick);
+    EXPECT_TRUE(form->Level.FileName.isEmpty());
+
+    form->close();
+    EXPECT_EQ(2, errors.size());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(2, questions.size());
+}
+
+} // namespace

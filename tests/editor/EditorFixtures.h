@@ -1,0 +1,42 @@
+// Fixtures for the editor's tests, written into a test's temporary folder:
+// the palette bitmaps and toolbar pictures the editor reads from
+// "editor/images/", and level texts in the canonical form.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class TempDir;
+
+// One distinct colour per brick kind and per power-up value, so a test can
+// tell from the pixels which picture a cell shows.
+QColor BrickColor(int kind);
+QColor PowerUpColor(int value);
+
+// Writes a one-colour BMP picture (creating its folder).
+void WriteBitmap(const std::string& path, int width, int height, QColor color);
+
+// Writes "editor/images/" into the folder: the 15 x 9 brick and 23 x 11
+// power-up bitmaps of the code tables and the five 16 x 16 toolbar pictures.
+void WriteEditorImages(const TempDir& dir);
+
+// A canonical level file: the rows given, each padded with "." to 20 cells,
+// then empty rows up to ten, CR LF line ends, and the name lines when the
+// name is not empty.
+std::string CanonicalLevel(const std::vector<std::string>& rows, const std::string& name = "");
+
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
+}

@@ -1,0 +1,152 @@
+#include "EditorFixtures.h"
+#include "LevelNumber.h"
+#include "MainFormTest.h"
+#include "TListView.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+struct NumberCase {
+    const char* name;
+    int number;
+};
+
+class LevelNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LevelNumberTest, ReadsTheNumberInTheName)
+{
+    EXPECT_EQ(GetParam().number, LevelNumber(QString::fromUtf8(GetParam().name))) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LevelNumberTest, ::testing::Values(
+    NumberCase{"level12.txt", 12}, NumberCase{"levelA1.txt", 1}, NumberCase{"LEVEL3.TXT", 3},
+    NumberCase{"x.txt", 0}, NumberCase{".txt", 0}, NumberCase{"", 0}, NumberCase{"level.txt", 0},
+    NumberCase{"level-3.txt", -3}, NumberCase{"level+5.txt", 5}, NumberCase{"level-.txt", 0},
+    NumberCase{"level 7.txt", 7}, NumberCase{"level12a.txt", 0}, NumberCase{"level1.2.txt", 1},
+    NumberCase{"level_4.txt", 0}, NumberCase{"level99999999999.txt", 0}, NumberCase{"level2147483647.txt", 2147483647}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+using LevelListTest = MainFormTest;
+
+TEST_F(LevelListTest, ListsTheLevelFilesInNumberOrder)
+{
+    for (const char* name : {"level12.txt", "level2.txt", "levelA1.txt", "x.txt", ".txt", "level-3.txt", "notes.dat"})
+        WriteLevel(name, CanonicalLevel({}));
+    std::filesystem::create_directories(work.File("data/levels/folder.txt"));
+    Open();
+
+    const QStringList captions = Captions();
+    ASSERT_EQ(6, captions.size()) << ::testing::PrintToString(captions);
+    EXPECT_EQ("level-3.txt", captions[0]);
+    // x.txt and .txt both count as 0, in either order.
+    EXPECT_EQ((QStringList{".txt", "x.txt"}), (QStringList{captions[1], captions[2]}.sorted()));
+    EXPECT_EQ((QStringList{"levelA1.txt", "level2.txt", "level12.txt"}), captions.mid(3));
+}
+
+struct NewLevelCase {
+    const char* title;
+    std::vector<std::string> listed;
+    const char* expected;
+};
+
+class NewLevelTest : public MainFormTest, public ::testing::WithParamInterface<NewLevelCase> {};
+
+TEST_P(NewLevelTest, SavesUnderTheProgramFolderAsTheNextNumber)
+{
+    for (const std::string& name : GetParam().listed)
+        WriteLevel(name, CanonicalLevel({}));
+    Open();
+    Click(BrickButton(0));
+    ClickCell(2, 3);
+    Click(form->btnSaveLevel);
+
+    const QString expected = QString::fromLatin1(GetParam().expected);
+    const QString path = programFolder + "data/levels/" + expected;
+    EXPECT_EQ(CanonicalLevel({"", "", "", "....1."}), TempDir::Read(path.toStdString()));
+    EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/" + expected.toStdString())));
+    EXPECT_EQ(path, form->Level.FileName);
+    EXPECT_EQ("Level: " + path, form->labLevel->text());
+    EXPECT_EQ(expected, Captions().last());
+    EXPECT_EQ(static_cast<int>(GetParam().listed.size()) + 1, Captions().size());
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+
+    // The level now has its file: the next save writes there again.
+    Click(form->btnSaveLevel);
+    EXPECT_EQ(static_cast<int>(GetParam().listed.size()) + 1, Captions().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, NewLevelTest, ::testing::Values(
+    NewLevelCase{"after the largest number", {"level1.txt", "level2.txt", "level5.txt"}, "level6.txt"},
+    NewLevelCase{"first level", {}, "level1.txt"},
+    NewLevelCase{"odd names count too", {"levelA1.txt", "x.txt", "level-3.txt"}, "level2.txt"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(LevelListTest, NewLevelNeverOverwritesAFileOfTheProgramFolder)
+{
+    WriteLevel("level1.txt", CanonicalLevel({}));
+    work.Write("program/data/levels/level2.txt", "keep me");
+    Open();
+    Click(form->btnSaveLevel);
+
+    EXPECT_EQ("keep me", TempDir::Read(work.File("program/data/levels/level2.txt")));
+    EXPECT_EQ(programFolder + "data/levels/level3.txt", form->Level.FileName);
+    EXPECT_EQ((QStringList{"level1.txt", "level3.txt"}), Captions());
+}
+
+TEST_F(LevelListTest, ListedLevelLoadsFromTheWorkingFolder)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"", "..#E"}, "First"));
+    work.Write("program/data/levels/level1.txt", CanonicalLevel({"9W"}));
+    Open();
+    SelectLevel("level1.txt");
+
+    EXPECT_EQ("Level: data/levels/level1.txt", form->labLevel->text());
+    EXPECT_EQ(10, Cell(1, 1).Brick);
+    EXPECT_EQ(2, Cell(1, 1).PowerUp);
+    EXPECT_EQ(0, Cell(0, 0).Brick);
+    EXPECT_EQ("First", form->Level.Name);
+
+    // Saving a listed level writes where it came from, name included.
+    Click(BrickButton(8));
+    ClickCell(0, 0);
+    Click(form->btnSaveLevel);
+    EXPECT_EQ(CanonicalLevel({"9.", "..#E"}, "First"), TempDir::Read(work.File("data/levels/level1.txt")));
+    EXPECT_EQ(1, Captions().size());
+}
+
+TEST_F(LevelListTest, FailedLoadKeepsLevelAndLabel)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1S"}));
+    WriteLevel("level2.txt", CanonicalLevel({"2E"}));
+    Open();
+    SelectLevel("level1.txt");
+    std::filesystem::remove(work.File("data/levels/level2.txt"));
+    SelectLevel("level2.txt");
+
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains("data/levels/level2.txt")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("No such file or directory")) << errors[0].toStdString();
+    EXPECT_EQ("Level: data/levels/level1.txt", form->labLevel->text());
+    EXPECT_EQ("data/levels/level1.txt", form->Level.FileName);
+    EXPECT_EQ(1, Cell(0, 0).Brick);
+}
+
+TEST_F(LevelListTest, FailedSaveOfANewLevelAddsNoItem)
+{
+    WriteLevel("level1.txt", CanonicalLevel({}));
+    std::filesystem::remove_all(work.File("program/data"));
+    Open();
+    Click(form->btnSaveLevel);
+
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/level2.txt")) << errors[0].toStdString();
+    EXPECT_EQ((QStringList{"level1.txt"}), Captions());
+    EXPECT_TRUE(form->Level.FileName.isEmpty());
+    EXPECT_EQ("Level: New one", form->labLevel->text());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "MainFormTest.h"
+
+#include "EditorFixtures.h"
+#include "TDrawGrid.h"
+#include "TEditorApplication.h"
+#include "TListView.h"
+#include "TToolBar.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+QList<QToolButton*> Buttons(const QToolBar* toolBar)
+{
+    return toolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+MainFormTest::MainFormTest()
+{
+    work.Enter();
+    WriteEditorImages(work);
+    std::filesystem::create_directories(work.File("data/levels"));
+    std::filesystem::create_directories(work.File("program/data/levels"));
+    programFolder = QString::fromStdString(work.File("program")) + QLatin1Char('/');
+    TEditorApplication::SetErrorDisplay([this](const QString& message) { errors << message; });
+}
+
+MainFormTest::~MainFormTest()
+{
+    form.reset();
+    TEditorApplication::SetErrorDisplay(nullptr);
+}
+
+void MainFormTest::WriteLevel(const std::string& name, const std::string& text)
+{
+    work.Write("data/levels/" + name, text);
+}
+
+TMainForm& MainFormTest::Open()
+{
+    form = std::make_unique<TMainForm>(programFolder);
+    form->AskConfirmation = [this](const QString& text) {
+        questions << text;
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return QMessageBox::Cancel;
+        }
+        const QMessageBox::StandardButton answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+    form->ShowMessage = [this](const QString& text) { messages << text; };
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return *form;
+}
+
+QToolButton* MainFormTest::BrickButton(int index) const
+{
+    return Buttons(form->tbBricks).value(index);
+}
+
+QToolButton* MainFormTest::PowerUpButton(int index) const
+{
+    return Buttons(form->tbPowerUps).value(index);
+}
+
+void MainFormTest::Click(QToolButton* button) const
+{
+    ASSERT_NE(nullptr, button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void MainFormTest::ClickCell(int column, int row) const
+{
+    QTest::mouseClick(form->dgrdField, Qt::LeftButton, {}, form->dgrdField->CellRect(column, row).center());
+}
+
+void MainFormTest::SelectLevel(const QString& caption) const
+{
+    const QList<QListWidgetItem*> found = form->lvLevels->findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(1, found.size()) << caption.toStdString();
+    const QRect rect = form->lvLevels->visualItemRect(found.front());
+    ASSERT_FALSE(rect.isEmpty());
+    QTest::mouseClick(form->lvLevels->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList MainFormTest::Captions() const
+{
+    QStringList captions;
+    for (int i = 0; i < form->lvLevels->count(); ++i)
+        captions << form->lvLevels->item(i)->text();
+    return captions;
+}
+
+QString MainFormTest::SelectedCaption() const
+{
+    const QList<QListWidgetItem*> selected = form->lvLevels->selectedItems();
+    return selected.size() == 1 ? selected.front()->text() : QString();
+}

@@ -1,0 +1,50 @@
+// The fixture of the window tests: a working folder with "editor/images/"
+// and "data/levels/", a separate program folder (with its own
+// "data/levels/") for new levels, the test file and the game, and the main
+// window opened on them. The test answers the window's message boxes and
+// sees what its error display shows.
+#pragma once
+
+#include "TLevelData.h"
+#include "TMainForm.h"
+#include "TempDir.h"
+
+#include <QMessageBox>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class QToolButton;
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest();
+    ~MainFormTest() override;
+
+    // A level file in the working folder's "data/levels/".
+    void WriteLevel(const std::string& name, const std::string& text);
+    // Builds and shows the window (after the fixtures are in place).
+    TMainForm& Open();
+
+    QToolButton* BrickButton(int index) const;
+    QToolButton* PowerUpButton(int index) const;
+    void Click(QToolButton* button) const;
+    void ClickCell(int column, int row) const;
+    // Clicks the list item with this caption.
+    void SelectLevel(const QString& caption) const;
+    QStringList Captions() const;
+    QString SelectedCaption() const;
+    const TLevelCell& Cell(int column, int row) const { return form->Level.Cells[column][row]; }
+
+    TempDir work;
+    QString programFolder; // with a trailing separator
+    std::unique_ptr<TMainForm> form;
+    std::deque<QMessageBox::StandardButton> answers; // for AskConfirmation, in order
+    QStringList questions;
+    QStringList messages; // ShowMessage
+    QStringList errors;   // the application's error display
+};

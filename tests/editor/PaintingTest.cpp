@@ -1,0 +1,210 @@
+#include "EditorFixtures.h"
+#include "MainFormTest.h"
+#include "TDrawGrid.h"
+#include "TToolBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+class PaintingTest : public MainFormTest {
+protected:
+    // The cells that hold a brick.
+    Cells BrickCells() const
+    {
+        Cells cells;
+        for (int column = 0; column < 20; ++column)
+            for (int row = 0; row < 10; ++row)
+                if (Cell(column, row).Brick != 0)
+                    cells.insert({column, row});
+        return cells;
+    }
+
+    void Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const
+    {
+        const QPointF point = form->dgrdField->CellRect(column, row).center();
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form->dgrdField, &event);
+    }
+};
+
+TEST_F(PaintingTest, PalettesHoldOneHintedButtonPerEntry)
+{
+    Open();
+    ASSERT_NE(nullptr, BrickButton(9));
+    EXPECT_EQ(nullptr, BrickButton(10));
+    ASSERT_NE(nullptr, PowerUpButton(5));
+    EXPECT_EQ(nullptr, PowerUpButton(6));
+    EXPECT_EQ("Brick 1, 1 Hit", BrickButton(0)->toolTip());
+    EXPECT_EQ("Brick Fixed", BrickButton(9)->toolTip());
+    EXPECT_EQ("PowerUp - Wall", PowerUpButton(5)->toolTip());
+    EXPECT_EQ(26, PowerUpButton(0)->width());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(BrickButton(i)->isChecked());
+}
+
+TEST_F(PaintingTest, PaletteButtonsChooseAndDeselect)
+{
+    Open();
+    Click(BrickButton(0));
+    EXPECT_EQ(1, form->SelectedBrick);
+    EXPECT_TRUE(BrickButton(0)->isChecked());
+
+    Click(BrickButton(9));
+    EXPECT_EQ(10, form->SelectedBrick);
+    EXPECT_FALSE(BrickButton(0)->isChecked());
+    EXPECT_TRUE(BrickButton(9)->isChecked());
+
+    Click(PowerUpButton(1));
+    EXPECT_EQ(2, form->SelectedPowerUp);
+    EXPECT_EQ(10, form->SelectedBrick);
+    EXPECT_TRUE(BrickButton(9)->isChecked());
+
+    Click(BrickButton(9));
+    EXPECT_EQ(0, form->SelectedBrick);
+    EXPECT_FALSE(BrickButton(9)->isChecked());
+    EXPECT_EQ(2, form->SelectedPowerUp);
+    EXPECT_TRUE(PowerUpButton(1)->isChecked());
+}
+
+TEST_F(PaintingTest, DrawAndEraseAreExclusive)
+{
+    Open();
+    EXPECT_TRUE(form->btnDraw->isChecked());
+    Click(form->btnErase);
+    Click(form->btnErase);
+    EXPECT_TRUE(form->btnErase->isChecked());
+    EXPECT_FALSE(form->btnDraw->isChecked());
+    Click(form->btnDraw);
+    EXPECT_TRUE(form->btnDraw->isChecked());
+    EXPECT_FALSE(form->btnErase->isChecked());
+}
+
+struct PaintCase {
+    const char* title;
+    int brickButton;   // -1: none chosen
+    int powerUpButton; // -1: none chosen
+    bool erase;
+    int column; // 0 is empty, 1 holds brick 5 with power-up 1
+    TLevelCell expected;
+    bool modified;
+};
+
+class PaintCellTest : public PaintingTest, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(PaintCellTest, ClickedCellChanges)
+{
+    const PaintCase& c = GetParam();
+    WriteLevel("level1.txt", CanonicalLevel({"..5S"}));
+    Open();
+    SelectLevel("level1.txt");
+    if (c.brickButton >= 0)
+        Click(BrickButton(c.brickButton));
+    if (c.powerUpButton >= 0)
+        Click(PowerUpButton(c.powerUpButton));
+    if (c.erase)
+        Click(form->btnErase);
+    ClickCell(c.column, 0);
+
+    EXPECT_EQ(c.expected.Brick, Cell(c.column, 0).Brick);
+    EXPECT_EQ(c.expected.PowerUp, Cell(c.column, 0).PowerUp);
+    EXPECT_EQ(c.modified, form->Level.Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintCellTest, ::testing::Values(
+    PaintCase{"brick on an empty cell", 1, -1, false, 0, {2, 0}, true},
+    PaintCase{"brick keeps the power-up", 3, -1, false, 1, {4, 1}, true},
+    PaintCase{"brick and power-up", 9, 5, false, 0, {10, 6}, true},
+    PaintCase{"power-up alone skips an empty cell", -1, 2, false, 0, {0, 0}, false},
+    PaintCase{"power-up alone on a brick", -1, 2, false, 1, {5, 3}, true},
+    PaintCase{"nothing chosen", -1, -1, false, 1, {5, 1}, false},
+    PaintCase{"erase a brick", 1, 1, true, 1, {0, 0}, true},
+    PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(PaintingTest, DraggingPaintsEveryCellPassed)
+{
+    Open();
+    Click(BrickButton(0));
+    Mouse(QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, 2, 1, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, 3, 1, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, 3, 2, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, 3, 2, Qt::NoButton);
+    Mouse(QEvent::MouseMove, 6, 6, Qt::NoButton);
+
+    EXPECT_EQ((Cells{{1, 1}, {2, 1}, {3, 1}, {3, 2}}), BrickCells());
+    EXPECT_EQ(3, form->dgrdField->Col());
+    EXPECT_EQ(2, form->dgrdField->Row());
+}
+
+TEST_F(PaintingTest, KeyboardSelectionPaints)
+{
+    Open();
+    Click(BrickButton(0));
+    ClickCell(0, 0);
+    QTest::keyClick(form->dgrdField, Qt::Key_Right);
+    QTest::keyClick(form->dgrdField, Qt::Key_Right);
+    QTest::keyClick(form->dgrdField, Qt::Key_Down);
+    QTest::keyClick(form->dgrdField, Qt::Key_End);
+    Click(BrickButton(0));
+    QTest::keyClick(form->dgrdField, Qt::Key_Up);
+    QTest::keyClick(form->dgrdField, Qt::Key_Up); // at the top: no move
+
+    EXPECT_EQ((Cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {19, 1}}), BrickCells());
+    EXPECT_EQ(19, form->dgrdField->Col());
+    EXPECT_EQ(0, form->dgrdField->Row());
+}
+
+TEST_F(PaintingTest, GridDrawsBricksStretchedAndPowerUpsAtTheirOffset)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"", "..2E.S"}));
+    Open();
+    SelectLevel("level1.txt");
+    const QImage shot = form->dgrdField->grab().toImage();
+
+    const QRect brick = form->dgrdField->CellRect(1, 1);
+    EXPECT_EQ(BrickColor(2), shot.pixelColor(brick.topLeft()));
+    EXPECT_EQ(BrickColor(2), shot.pixelColor(brick.left() + 6, brick.bottom()));
+    EXPECT_EQ(BrickColor(2), shot.pixelColor(brick.right(), brick.top() + 6));
+    EXPECT_EQ(PowerUpColor(2), shot.pixelColor(brick.left() + 7, brick.top() + 7));
+    EXPECT_EQ(PowerUpColor(2), shot.pixelColor(brick.bottomRight()));
+
+    // A power-up without a brick shows alone; an empty cell shows the grid.
+    const QRect powerUpOnly = form->dgrdField->CellRect(2, 1);
+    EXPECT_EQ(PowerUpColor(1), shot.pixelColor(powerUpOnly.left() + 7, powerUpOnly.top() + 7));
+    EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base), shot.pixelColor(powerUpOnly.topLeft()));
+    const QRect empty = form->dgrdField->CellRect(5, 5);
+    EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base), shot.pixelColor(empty.center()));
+}
+
+TEST_F(PaintingTest, NewLevelDropsEditsWithoutAsking)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1S"}, "Name"));
+    Open();
+    SelectLevel("level1.txt");
+    Click(BrickButton(2));
+    ClickCell(4, 4);
+    Click(form->btnNewLevel);
+
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(BrickCells().empty());
+    EXPECT_TRUE(form->Level.Valid);
+    EXPECT_FALSE(form->Level.Modified);
+    EXPECT_TRUE(form->Level.FileName.isEmpty());
+    EXPECT_EQ("", form->Level.Name);
+    EXPECT_EQ("Level: New one", form->labLevel->text());
+    EXPECT_EQ(CanonicalLevel({"1S"}, "Name"), TempDir::Read(work.File("data/levels/level1.txt")));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "EInOutError.h"
+#include "EditorFixtures.h"
+#include "TLevelData.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Loads the text as a level file and saves the level again; the saved text
+// shows the grid and name the reader made of it.
+std::string LoadAndSave(const std::string& text, TLevelData& level)
+{
+    TempDir dir;
+    LoadLevelFile(Q(dir.Write("in.txt", text)), level);
+    SaveLevelFile(Q(dir.File("out.txt")), level);
+    return TempDir::Read(dir.File("out.txt"));
+}
+
+struct FileCase {
+    const char* title;
+    std::string text;
+    std::string saved; // empty: the text itself
+};
+
+class LevelFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(LevelFileTest, LoadsAndSavesCanonically)
+{
+    const FileCase& c = GetParam();
+    TLevelData level;
+    EXPECT_EQ(c.saved.empty() ? c.text : c.saved, LoadAndSave(c.text, level));
+    EXPECT_TRUE(level.Valid);
+    EXPECT_FALSE(level.Modified);
+}
+
+const std::string Full = "1S2E3L4F5I6W7.8.9.#.#S..1.2.3.4.5.6.7.8.";
+
+INSTANTIATE_TEST_SUITE_P(Canonical, LevelFileTest, ::testing::Values(
+    FileCase{"empty level without name", CanonicalLevel({}), ""},
+    FileCase{"every code with a name", CanonicalLevel({Full, "", Full, "", "", "", "", "", "", Full}, "The Name"), ""},
+    FileCase{"power-up without brick", CanonicalLevel({".S..#E"}, "x"), ""},
+    FileCase{"name with blanks and odd bytes", CanonicalLevel({"1."}, "  caf\xe9 \t name  "), ""}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(Forgiving, LevelFileTest, ::testing::Values(
+    FileCase{"text after the 20th cell is dropped",
+             std::string(Full) + "1S2E\r\n" + Full + "extra\r\n:\r\nName\r\n",
+             CanonicalLevel({Full, Full}, "Name")},
+    FileCase{"no marker line",
+             CanonicalLevel({"1S"}) + "Name\r\n", CanonicalLevel({"1S"})},
+    FileCase{"marker as the last line", CanonicalLevel({"1S"}) + ":\r\n", CanonicalLevel({"1S"})},
+    FileCase{"marker at the end without line end", CanonicalLevel({"1S"}) + ":", CanonicalLevel({"1S"})},
+    FileCase{"empty name line", CanonicalLevel({"1S"}) + ":\r\n\r\n", CanonicalLevel({"1S"})},
+    FileCase{"three grid lines only", "1S\r\n2E\r\n3L\r\n", CanonicalLevel({"1S", "2E", "3L"})},
+    FileCase{"LF-only line ends", "1S\n2E\n\n\n\n\n\n\n\n9W\n:\nName\n",
+             CanonicalLevel({"1S", "2E", "", "", "", "", "", "", "", "9W"}, "Name")},
+    FileCase{"short and odd lines", "1S2\r\n#\r\n", CanonicalLevel({"1S2.", "#."})},
+    FileCase{"unknown codes are empty", " S0Ea.4e5s6x", CanonicalLevel({".S.E..4.5.6."})},
+    FileCase{"lines before the marker are skipped",
+             CanonicalLevel({"1S"}) + "junk\r\n:x\r\n :\r\n:\r\nName\r\nMore\r\n", CanonicalLevel({"1S"}, "Name")},
+    FileCase{"marker right after the tenth line's 20th cell",
+             CanonicalLevel({}).substr(0, 378) + std::string(40, '.') + ":\r\nName\r\n", CanonicalLevel({}, "Name")},
+    FileCase{"empty file", "", CanonicalLevel({})}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(TLevelDataTest, CellsAreIndexedByColumnThenRow)
+{
+    std::vector<std::string> rows(10);
+    rows[0] = "4E#.";
+    rows[9] = std::string(38, '.') + "7W";
+    TempDir dir;
+    TLevelData level;
+    LoadLevelFile(Q(dir.Write("level.txt", CanonicalLevel(rows, "Name"))), level);
+
+    EXPECT_EQ(4, level.Cells[0][0].Brick);
+    EXPECT_EQ(2, level.Cells[0][0].PowerUp);
+    EXPECT_EQ(10, level.Cells[1][0].Brick);
+    EXPECT_EQ(0, level.Cells[1][0].PowerUp);
+    EXPECT_EQ(7, level.Cells[19][9].Brick);
+    EXPECT_EQ(6, level.Cells[19][9].PowerUp);
+    EXPECT_EQ("Name", level.Name);
+    EXPECT_EQ(Q(dir.File("level.txt")), level.FileName);
+}
+
+TEST(TLevelDataTest, LoadingReplacesTheWholeRecord)
+{
+    TempDir dir;
+    TLevelData level;
+    ClearLevel(level);
+    level.Modified = true;
+    level.Name = "old";
+    level.Cells[5][5] = {3, 3};
+    LoadLevelFile(Q(dir.Write("level.txt", CanonicalLevel({"1S"}))), level);
+
+    EXPECT_TRUE(level.Valid);
+    EXPECT_FALSE(level.Modified);
+    EXPECT_EQ("", level.Name);
+    EXPECT_EQ(0, level.Cells[5][5].Brick);
+    EXPECT_EQ(1, level.Cells[0][0].Brick);
+}
+
+TEST(TLevelDataTest, ClearLevelGivesAnEmptyNewLevel)
+{
+    TLevelData level;
+    level.Modified = true;
+    level.FileName = "data/levels/level1.txt";
+    level.Name = "Name";
+    level.Cells[19][9] = {10, 6};
+    ClearLevel(level);
+
+    EXPECT_TRUE(level.Valid);
+    EXPECT_FALSE(level.Modified);
+    EXPECT_TRUE(level.FileName.isEmpty());
+    EXPECT_EQ("", level.Name);
+    EXPECT_EQ(0, level.Cells[19][9].Brick);
+    EXPECT_EQ(0, level.Cells[19][9].PowerUp);
+}
+
+TEST(TLevelDataTest, SavingSetsFileNameAndKeepsModified)
+{
+    TempDir dir;
+    TLevelData level;
+    ClearLevel(level);
+    level.Modified = true;
+    level.Cells[0][0] = {11, 7}; // outside the tables: no characters
+    level.Cells[1][0] = {1, 1};
+
+    EXPECT_TRUE(SaveLevelFile(Q(dir.File("level.txt")), level));
+    EXPECT_TRUE(level.Modified);
+    EXPECT_EQ(Q(dir.File("level.txt")), level.FileName);
+    EXPECT_EQ("1S" + std::string(36, '.') + "\r\n" + CanonicalLevel({}).substr(42),
+              TempDir::Read(dir.File("level.txt")));
+}
+
+TEST(TLevelDataTest, SavingReplacesAnExistingFile)
+{
+    TempDir dir;
+    const std::string path = dir.Write("level.txt", std::string(2000, 'x'));
+    TLevelData level;
+    ClearLevel(level);
+    SaveLevelFile(Q(path), level);
+    EXPECT_EQ(CanonicalLevel({}), TempDir::Read(path));
+}
+
+struct PathCase {
+    const char* title;
+    std::string path; // inside the test's folder
+    const char* reason;
+};
+
+class UnreadablePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(UnreadablePathTest, LoadRaisesAndLeavesTheRecordZeroed)
+{
+    TempDir dir;
+    dir.Write("folder/file.txt", "1S");
+    const QString path = Q(dir.File(GetParam().path));
+    TLevelData level;
+    ClearLevel(level);
+    level.Name = "old";
+    try {
+        LoadLevelFile(path, level);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(path, error.FileName());
+        EXPECT_NE(nullptr, std::strstr(error.what(), path.toUtf8().constData())) << error.what();
+        EXPECT_NE(nullptr, std::strstr(error.what(), GetParam().reason)) << error.what();
+    }
+    EXPECT_FALSE(level.Valid);
+    EXPECT_EQ("", level.Name);
+    EXPECT_TRUE(level.FileName.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePathTest, ::testing::Values(
+    PathCase{"missing file", "missing.txt", "No such file or directory"},
+    PathCase{"missing folder", "nowhere/level.txt", "No such file or directory"},
+    PathCase{"a folder", "folder", "Is a directory"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+class UnwritablePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(UnwritablePathTest, SaveRaisesAndKeepsFileName)
+{
+    TempDir dir;
+    dir.Write("folder/file.txt", "1S");
+    const QString path = Q(dir.File(GetParam().path));
+    TLevelData level;
+    ClearLevel(level);
+    level.FileName = "before.txt";
+    try {
+        SaveLevelFile(path, level);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(path, error.FileName());
+        EXPECT_NE(nullptr, std::strstr(error.what(), path.toUtf8().constData())) << error.what();
+    }
+    EXPECT_EQ("before.txt", level.FileName);
+    EXPECT_EQ("1S", TempDir::Read(dir.File("folder/file.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest, ::testing::Values(
+    PathCase{"missing folder", "nowhere/level.txt", ""},
+    PathCase{"a folder", "folder", ""},
+    PathCase{"below a file", "folder/file.txt/level.txt", ""}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "EditorFixtures.h"
+#include "MainFormTest.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+// Stands in for the game: records its arguments and working folder, written
+// under another name first so the test never reads half a record.
+const char* const StandIn =
+    "#!/bin/sh\n"
+    "{ echo \"$#\"; echo \"$1\"; pwd -P; } > launch.tmp && mv launch.tmp launch.txt\n";
+
+class TestLaunchTest : public MainFormTest {
+protected:
+    void WriteProgram(const char* content, std::filesystem::perms permissions)
+    {
+        const std::string program = work.Write("program/tarvolin", content);
+        std::filesystem::permissions(program, permissions);
+    }
+
+    std::string Record() const { return TempDir::Read(work.File("program/launch.txt")); }
+};
+
+TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
+{
+    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    Open();
+    Click(BrickButton(3));
+    ClickCell(0, 0);
+    Click(form->btnExec);
+
+    EXPECT_TRUE(messages.isEmpty()) << ::testing::PrintToString(messages);
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+    const QString testFile = programFolder + "data/levels/test.lvl";
+    EXPECT_EQ(CanonicalLevel({"4."}), TempDir::Read(testFile.toStdString()));
+    EXPECT_EQ(testFile, form->Level.FileName);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Record().empty(); }, 20000));
+    const std::string folder = std::filesystem::canonical(work.File("program")).string();
+    EXPECT_EQ("1\n--level=test.lvl\n" + folder + "\n", Record());
+
+    // The game is not our child: nothing is left for the editor to collect.
+    int status = 0;
+    errno = 0;
+    EXPECT_EQ(-1, waitpid(-1, &status, WNOHANG));
+    EXPECT_EQ(ECHILD, errno);
+}
+
+struct FailureCase {
+    const char* title;
+    const char* program; // null: no program file
+    std::filesystem::perms permissions;
+    const char* text;
+};
+
+class LaunchFailureTest : public TestLaunchTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LaunchFailureTest, ShowsTheSystemTextAndThePath)
+{
+    if (GetParam().program)
+        WriteProgram(GetParam().program, GetParam().permissions);
+    Open();
+    Click(form->btnExec);
+
+    const QString program = programFolder + "tarvolin";
+    EXPECT_EQ(QStringList{QString::fromLatin1(GetParam().text) + "\r\n" + program + "\""}, messages);
+    EXPECT_EQ(CanonicalLevel({}), TempDir::Read(work.File("program/data/levels/test.lvl")));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LaunchFailureTest, ::testing::Values(
+    FailureCase{"missing", nullptr, std::filesystem::perms::none, "No such file or directory"},
+    FailureCase{"not executable", StandIn, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                "Permission denied"},
+    FailureCase{"no program format", "\x7f" "ELF garbage", std::filesystem::perms::owner_all, "Exec format error"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
+{
+    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(work.File("program/data"));
+    Open();
+    Click(form->btnExec);
+
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/test.lvl")) << errors[0].toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(form->Level.FileName.isEmpty());
+    // A started stand-in writes its record at once; give it the time to.
+    QTest::qWait(300);
+    EXPECT_TRUE(Record().empty());
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+# The game opens a 320 x 240 picture and Escape ends it with status 0.
+. "$(dirname "$0")/lib.sh" "$1" "$2"
+start_game
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = "320x240" ] || fail "window is $size"
+shot started.png
+press Escape
+expect_exit 0
+expect_log "starting application"
+expect_log "  SDLApp::InitSDL: Done"
+expect_log "stopping application"
+echo "ok"

@@ -1,0 +1,135 @@
+#include "MediaFiles.h"
+#include "SDLFont.h"
+#include "SDLLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Draws on a black 32-bit surface of its own, so drawings can be compared.
+class Canvas {
+public:
+    Canvas() : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 80, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0)) {}
+    ~Canvas() { SDL_FreeSurface(surface); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    std::string Pixels() const
+    {
+        const char* bytes = static_cast<const char*>(surface->pixels);
+        return std::string(bytes, bytes + surface->pitch * surface->h);
+    }
+    int LitPixels() const
+    {
+        int lit = 0;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                lit += ColorAt(surface, x, y) != 0;
+        return lit;
+    }
+
+    SDL_Surface* surface;
+};
+
+class FontTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(font.Open(FontFile, 14)); }
+    SDLFont font;
+};
+
+} // namespace
+
+TEST_F(FontTest, OpenMarksTheFontLoadedAndStartsTheEngineOnce)
+{
+    EXPECT_TRUE(font.loaded);
+    EXPECT_TRUE(font.IsReady());
+    SDLFont second;
+    ASSERT_TRUE(second.Open(FontFile, 10));
+    EXPECT_EQ(1, TTF_WasInit());
+}
+
+TEST_F(FontTest, TextIsRenderedWhite)
+{
+    Canvas canvas;
+    font.DrawText(canvas.surface, 2, 2, "Il");
+    EXPECT_GT(canvas.LitPixels(), 10);
+    Uint32 brightest = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            Uint32 color = ColorAt(canvas.surface, x, y);
+            brightest = std::max(brightest, color);
+            // White blended over black leaves only greys.
+            EXPECT_EQ(color & 0xFF, color >> 16) << x << "," << y;
+        }
+    }
+    // SDL's alpha blend of an opaque pixel may come out one step short.
+    EXPECT_GE(brightest, 0xFEFEFEu) << "the stems are solid white";
+}
+
+TEST_F(FontTest, NumbersDrawAsTheirText)
+{
+    struct Case {
+        void (*draw)(SDLFont&, SDL_Surface*);
+        const char* text;
+    };
+    const Case cases[] = {
+        {[](SDLFont& f, SDL_Surface* s) { f.DrawInt(s, 3, 4, -5); }, "-5"},
+        {[](SDLFont& f, SDL_Surface* s) { f.DrawFloat(s, 3, 4, 2.5f); }, "2.50"},
+        {[](SDLFont& f, SDL_Surface* s) { f.DrawFloat(s, 3, 4, 1.0f / 3); }, "0.33"},
+    };
+    for (const Case& c : cases) {
+        Canvas number, text;
+        c.draw(font, number.surface);
+        font.DrawText(text.surface, 3, 4, c.text);
+        EXPECT_GT(text.LitPixels(), 0) << c.text;
+        EXPECT_EQ(text.Pixels(), number.Pixels()) << c.text;
+    }
+}
+
+TEST(FontFailureTest, UnopenedFontDrawsNothing)
+{
+    SDLFont font;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(font.Open("nofont.ttf", 14));
+    EXPECT_EQ("TrueType \"nofont.ttf\" font not loaded", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(font.loaded);
+    EXPECT_EQ(nullptr, font.Render("x"));
+
+    Canvas canvas;
+    font.DrawText(canvas.surface, 0, 0, "text");
+    font.DrawInt(canvas.surface, 0, 0, 12);
+    font.DrawFloat(canvas.surface, 0, 0, 1.5f);
+    EXPECT_EQ(0, canvas.LitPixels());
+
+    SDLLabel label;
+    label.SetText(&font, "text");
+    EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
+}
+
+TEST_F(FontTest, LabelDrawsItsLatestText)
+{
+    SDLLabel label;
+    label.SetText(&font, "Level");
+    label.SetText(&font, "-5");
+    Canvas byLabel, byFont;
+    EXPECT_EQ(0, label.Draw(byLabel.surface, 3, 4));
+    font.DrawText(byFont.surface, 3, 4, "-5");
+    EXPECT_EQ(byFont.Pixels(), byLabel.Pixels());
+    // Drawing again needs no new rendering.
+    EXPECT_EQ(0, label.Draw(byLabel.surface, 3, 4));
+}
+
+TEST(LabelTest, WithoutTextDrawsNothing)
+{
+    SDLLabel label;
+    Canvas canvas;
+    EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
+    label.SetText(nullptr, "text");
+    EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
+    EXPECT_EQ(0, canvas.LitPixels());
+}

@@ -1,0 +1,253 @@
+#include "MediaFiles.h"
+#include "fwSDLImage.h"
+#include "fwSDLImages.h"
+
+#include "LogTail.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr Uint32 Red = 0xFF0000;
+constexpr Uint32 Green = 0x00FF00;
+constexpr Uint32 Blue = 0x0000FF;
+constexpr Uint32 Black = 0x000000;
+
+class ImageTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        dir.Enter();
+    }
+    TempDir dir;
+};
+
+// A folder path of about 600 characters, made of 100-character parts.
+std::string LongFolder()
+{
+    std::string path;
+    for (int i = 0; i < 6; ++i)
+        path += std::string(99, static_cast<char>('a' + i)) + "/";
+    std::filesystem::create_directories(path);
+    return path.substr(0, path.size() - 1);
+}
+
+struct DepthCase {
+    int bits;
+    Uint32 written;
+    Uint32 read;
+};
+
+class PixelDepth : public ImageTest, public testing::WithParamInterface<DepthCase> {};
+
+} // namespace
+
+TEST_P(PixelDepth, GetPixelReadsTheSourceValue)
+{
+    const DepthCase& c = GetParam();
+    // Every pixel different, so a wrong row or column reads another value.
+    WriteBmp("p.bmp", c.bits, 3, 2,
+             [&c](int x, int y) { return x == 2 && y == 1 ? c.written : Uint32(x + 4 * y); });
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("p.bmp"));
+    EXPECT_EQ(c.read, image.GetPixel(2, 1));
+    EXPECT_EQ(1u, image.GetPixel(1, 0));
+    EXPECT_EQ(0u, image.GetPixel(3, 1)) << "outside the image";
+    EXPECT_EQ(0u, image.GetPixel(-1, 0)) << "outside the image";
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PixelDepth,
+                         testing::Values(DepthCase{8, 0xAB, 0xAB}, DepthCase{16, 0x7C1F, 0x7C1F},
+                                         DepthCase{24, 0x123456, 0x123456},
+                                         DepthCase{32, 0xFF123456, 0xFF123456}),
+                         [](const testing::TestParamInfo<DepthCase>& info) {
+                             return std::to_string(info.param.bits) + "Bit";
+                         });
+
+TEST_F(ImageTest, SamePathIsDecodedOnce)
+{
+    WriteSolidBmp("a.bmp", 4, 3, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+    EXPECT_TRUE(image.loaded);
+    EXPECT_STREQ("a.bmp", image.Path());
+
+    WriteSolidBmp("a.bmp", 5, 5, Green);
+    EXPECT_TRUE(image.LoadFromFile("a.bmp"));
+    EXPECT_EQ(Red, image.GetPixel(0, 0));
+    EXPECT_EQ(4, image.Width());
+    EXPECT_EQ(3, image.Height());
+}
+
+TEST_F(ImageTest, AnotherPathReplacesThePicture)
+{
+    WriteSolidBmp("a.bmp", 4, 3, Red);
+    WriteSolidBmp("b.bmp", 6, 2, Green);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+    ASSERT_TRUE(image.LoadFromFile("b.bmp"));
+    EXPECT_EQ(Green, image.GetPixel(0, 0));
+    EXPECT_EQ(6, image.Width());
+    EXPECT_EQ(2, image.Height());
+    EXPECT_STREQ("b.bmp", image.Path());
+    SDL_Rect at = image.BoundsAt(7, -3);
+    EXPECT_EQ(7, at.x);
+    EXPECT_EQ(-3, at.y);
+    EXPECT_EQ(6, at.w);
+    EXPECT_EQ(2, at.h);
+}
+
+TEST_F(ImageTest, FailedReloadLeavesAHarmlessEmptyImage)
+{
+    WriteSolidBmp("a.bmp", 4, 3, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+
+    LogTail log;
+    EXPECT_FALSE(image.LoadFromFile("missing.bmp"));
+    EXPECT_TRUE(log.Contains("missing.bmp")) << log.Text();
+    EXPECT_FALSE(image.loaded);
+    EXPECT_EQ(0, image.Width());
+    EXPECT_EQ(0, image.Height());
+    EXPECT_EQ(0u, image.GetPixel(0, 0));
+    EXPECT_EQ(-1, image.SetColorKey(0, 0, 0));
+    FillScreen(Blue);
+    image.Draw(screen, 0, 0);
+    EXPECT_EQ(OnScreen(Blue), ColorAt(screen, 0, 0));
+
+    // Both the previous and the failed path load afresh.
+    WriteSolidBmp("a.bmp", 2, 2, Green);
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+    EXPECT_EQ(Green, image.GetPixel(0, 0));
+    ASSERT_FALSE(image.LoadFromFile("missing.bmp"));
+    WriteSolidBmp("missing.bmp", 1, 1, Blue);
+    ASSERT_TRUE(image.LoadFromFile("missing.bmp"));
+    EXPECT_EQ(Blue, image.GetPixel(0, 0));
+}
+
+TEST_F(ImageTest, NewImageIsEmpty)
+{
+    fwSDLImage image;
+    EXPECT_FALSE(image.loaded);
+    EXPECT_STREQ("", image.Path());
+    EXPECT_EQ(0, image.Width());
+    EXPECT_EQ(nullptr, image.DisplaySurface());
+    // The stored path is empty, so "" counts as already loaded.
+    EXPECT_TRUE(image.LoadFromFile(""));
+    EXPECT_FALSE(image.loaded);
+}
+
+TEST_F(ImageTest, ConversionFailureGoesToStandardError)
+{
+    WriteSolidBmp("a.bmp", 2, 2, Red);
+    SDL_Quit(); // no screen, so no display format to convert to
+    fwSDLImage image;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(image.LoadFromFile("a.bmp"));
+    EXPECT_EQ("No video mode has been set\n", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(image.loaded);
+    EXPECT_EQ(0, image.Width());
+}
+
+TEST_F(ImageTest, ColorKeyMakesBlackTransparent)
+{
+    WriteBmp("k.bmp", 24, 2, 1, [](int x, int) { return x == 0 ? Black : Red; });
+    struct Case {
+        int r, g, b;
+    };
+    // Components are cut to their low 8 bits: 256 and 512 are 0.
+    for (Case key : {Case{0, 0, 0}, Case{256, 512, 0}}) {
+        fwSDLImage image;
+        ASSERT_TRUE(image.LoadFromFile("k.bmp"));
+        EXPECT_EQ(0, image.SetColorKey(key.r, key.g, key.b));
+        FillScreen(Blue);
+        image.Draw(screen, 10, 20);
+        EXPECT_EQ(OnScreen(Blue), ColorAt(screen, 10, 20)) << key.r;
+        EXPECT_EQ(OnScreen(Red), ColorAt(screen, 11, 20)) << key.r;
+    }
+}
+
+TEST_F(ImageTest, DrawClipsAtTheTargetEdge)
+{
+    WriteSolidBmp("r.bmp", 4, 4, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("r.bmp"));
+    FillScreen(Blue);
+    image.Draw(screen, -2, -3);
+    EXPECT_EQ(OnScreen(Red), ColorAt(screen, 0, 0));
+    EXPECT_EQ(OnScreen(Red), ColorAt(screen, 1, 0));
+    EXPECT_EQ(OnScreen(Blue), ColorAt(screen, 2, 0));
+    EXPECT_EQ(OnScreen(Blue), ColorAt(screen, 0, 1));
+
+    image.Draw(screen, 318, 238, 1, 1); // the size of the rectangle does not matter
+    EXPECT_EQ(OnScreen(Red), ColorAt(screen, 319, 239));
+}
+
+TEST_F(ImageTest, FailedBlitIsLogged)
+{
+    WriteSolidBmp("r.bmp", 4, 4, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("r.bmp"));
+    LogTail log;
+    image.Draw(nullptr, 0, 0);
+    EXPECT_TRUE(log.Contains("  SDLImage::Draw: ")) << log.Text();
+}
+
+TEST_F(ImageTest, LongPathIsStoredCutTo511)
+{
+    std::string folder = LongFolder();
+    std::string path = folder + "/x.bmp";
+    ASSERT_GT(path.size(), 600u);
+    WriteSolidBmp(path, 2, 2, Green);
+
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile(path.c_str()));
+    EXPECT_EQ(path.substr(0, 511), image.Path());
+    EXPECT_EQ(Green, image.GetPixel(1, 1));
+}
+
+TEST_F(ImageTest, LoadFromDirectoryJoinsWithASlash)
+{
+    std::filesystem::create_directories("skin");
+    WriteSolidBmp("skin/ball.bmp", 3, 3, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromDirectory("skin", "ball.bmp"));
+    EXPECT_STREQ("skin/ball.bmp", image.Path());
+    EXPECT_EQ(Red, image.GetPixel(2, 2));
+}
+
+TEST_F(ImageTest, LoadFromDirectoryCutsLongPartsTo511)
+{
+    std::string folder = LongFolder();
+    WriteSolidBmp(folder + "/x.bmp", 2, 2, Green);
+    std::string longName(400, 'n');
+    fwSDLImage image;
+    LogTail log;
+    // The joined path would be longer than 511 characters, so the file it
+    // names cannot be found.
+    EXPECT_FALSE(image.LoadFromDirectory(folder.c_str(), "x.bmp"));
+    EXPECT_FALSE(image.LoadFromDirectory("skin", longName.c_str()));
+    EXPECT_FALSE(image.loaded);
+    EXPECT_EQ(2u, log.Lines().size()) << log.Text();
+}
+
+TEST(ImageListTest, DeletesItsImages)
+{
+    static int alive = 0;
+    struct Tracked : fwSDLImage {
+        Tracked() { ++alive; }
+        ~Tracked() override { --alive; }
+    };
+    {
+        fwSDLImages images;
+        images.Add(new Tracked);
+        images.Add(new Tracked);
+        EXPECT_EQ(2, alive);
+    }
+    EXPECT_EQ(0, alive);
+}
