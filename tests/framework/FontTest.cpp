@@ -14,7 +14,10 @@ const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Draws on a black 32-bit surface of its own, so drawings can be compared.
 class Canvas {
 public:
-    Canvas() : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 80, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0)) {}
+    explicit Canvas(int w = 80, int h = 30)
+        : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0))
+    {
+    }
     ~Canvas() { SDL_FreeSurface(surface); }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -53,13 +56,15 @@ TEST_F(FontTest, OpenMarksTheFontLoadedAndStartsTheEngineOnce)
     EXPECT_EQ(1, TTF_WasInit());
 }
 
-TEST_F(FontTest, TextIsRenderedWhite)
+TEST(FontLookTest, TextIsRenderedWhite)
 {
-    Canvas canvas;
-    font.DrawText(canvas.surface, 2, 2, "Il");
-    EXPECT_GT(canvas.LitPixels(), 10);
+    SDLFont big; // large enough for stems fully covering some pixels
+    ASSERT_TRUE(big.Open(FontFile, 40));
+    Canvas canvas(80, 60);
+    big.DrawText(canvas.surface, 2, 2, "Il");
+    EXPECT_GT(canvas.LitPixels(), 100);
     Uint32 brightest = 0;
-    for (int y = 0; y < 30; ++y) {
+    for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 80; ++x) {
             Uint32 color = ColorAt(canvas.surface, x, y);
             brightest = std::max(brightest, color);
@@ -68,7 +73,7 @@ TEST_F(FontTest, TextIsRenderedWhite)
         }
     }
     // SDL's alpha blend of an opaque pixel may come out one step short.
-    EXPECT_GE(brightest, 0xFEFEFEu) << "the stems are solid white";
+    EXPECT_GE(brightest, 0xFEFEFEu);
 }
 
 TEST_F(FontTest, NumbersDrawAsTheirText)

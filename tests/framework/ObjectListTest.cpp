@@ -41,13 +41,10 @@ struct Fixture {
     char Name(const fwObject* obj) const { return obj ? NameOf(obj->id) : '-'; }
     char NameOf(int id) const
     {
-        if (id == ids[0])
-            return 'a';
-        if (id == ids[1])
-            return 'b';
-        if (id == ids[2])
-            return 'c';
-        return id == ids[3] ? 'o' : '?';
+        for (int i = 0; i < 4; ++i)
+            if (id == ids[i])
+                return "abco"[i];
+        return '?';
     }
     int ids[4] = {a->id, b->id, c->id, outsider->id};
 };
@@ -109,7 +106,7 @@ TEST_P(ObjectListOperation, GivesItsResultOrderAndDeletions)
 {
     const Case& c = GetParam();
     Fixture f;
-    fwObject* all[] = {f.a, f.b, f.c, f.outsider};
+    fwObject* all[] = {f.a, f.b, f.c, f.outsider}; // named "abco"
 
     EXPECT_EQ(c.result, c.operation(f));
     EXPECT_EQ(c.members, f.Members());

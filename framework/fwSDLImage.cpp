@@ -1,0 +1,162 @@
+#include "fwSDLImage.h"
+
+#include "fwLog.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+fwSDLImage::fwSDLImage() = default;
+
+fwSDLImage::~fwSDLImage()
+{
+    Release();
+}
+
+void fwSDLImage::Hook(int) {}
+
+bool fwSDLImage::LoadFromFile(const char* file)
+{
+    if (!file)
+        return false;
+    if (std::strcmp(file, path) == 0)
+        return true;
+
+    // Whatever happens below, the old picture is gone: forgetting its path
+    // and mark makes a later load of it (or of a failed file) load afresh.
+    Release();
+
+    SDL_Surface* decoded = IMG_Load(file);
+    if (!decoded) {
+        theLog.Write(IMG_GetError());
+        return false;
+    }
+    // SDL_DisplayFormat crashes instead of failing when no video mode is set.
+    SDL_Surface* converted = nullptr;
+    if (SDL_GetVideoSurface())
+        converted = SDL_DisplayFormat(decoded);
+    else
+        SDL_SetError("No video mode has been set");
+    if (!converted) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        SDL_FreeSurface(decoded);
+        return false;
+    }
+
+    source = decoded;
+    display = converted;
+    SDL_LockSurface(source);
+    loaded = true;
+    std::snprintf(path, sizeof path, "%s", file);
+    return true;
+}
+
+bool fwSDLImage::LoadFromDirectory(const char* dir, const char* file)
+{
+    if (!dir || !file)
+        return false;
+    char joined[PathSize];
+    std::snprintf(joined, sizeof joined, "%s/%s", dir, file);
+    return LoadFromFile(joined);
+}
+
+int fwSDLImage::Width() const
+{
+    return display ? display->w : 0;
+}
+
+int fwSDLImage::Height() const
+{
+    return display ? display->h : 0;
+}
+
+int fwSDLImage::SetColorKey(int r, int g, int b)
+{
+    if (!display)
+        return -1;
+    Uint32 key = SDL_MapRGB(display->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                            static_cast<Uint8>(b));
+    return SDL_SetColorKey(display, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+}
+
+Uint32 fwSDLImage::GetPixel(int x, int y) const
+{
+    if (!source || x < 0 || y < 0 || x >= source->w || y >= source->h)
+        return 0;
+    int bytes = source->format->BytesPerPixel;
+    const Uint8* at = static_cast<const Uint8*>(source->pixels) + y * source->pitch + x * bytes;
+    switch (bytes) {
+    case 1:
+        return at[0];
+    case 2: {
+        Uint16 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    case 3:
+        return at[0] | at[1] << 8 | at[2] << 16;
+    case 4: {
+        Uint32 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    default:
+        return 0;
+    }
+}
+
+SDL_Rect fwSDLImage::Bounds() const
+{
+    return BoundsAt(0, 0);
+}
+
+SDL_Rect fwSDLImage::BoundsAt(int x, int y) const
+{
+    SDL_Rect rect;
+    rect.x = static_cast<Sint16>(x);
+    rect.y = static_cast<Sint16>(y);
+    rect.w = static_cast<Uint16>(Width());
+    rect.h = static_cast<Uint16>(Height());
+    return rect;
+}
+
+void fwSDLImage::Draw(SDL_Surface* target, SDL_Rect at)
+{
+    if (!display)
+        return;
+    // SDL writes the clipped rectangle back into the destination.
+    SDL_Rect destination = at;
+    if (SDL_UpperBlit(display, nullptr, target, &destination) == -1)
+        theLog.Write("SDLImage::Draw", SDL_GetError());
+}
+
+void fwSDLImage::Draw(SDL_Surface* target, int x, int y, int w, int h)
+{
+    SDL_Rect at;
+    at.x = static_cast<Sint16>(x);
+    at.y = static_cast<Sint16>(y);
+    at.w = static_cast<Uint16>(w);
+    at.h = static_cast<Uint16>(h);
+    Draw(target, at);
+}
+
+void fwSDLImage::Draw(SDL_Surface* target, int x, int y)
+{
+    Draw(target, x, y, Width(), Height());
+}
+
+void fwSDLImage::Release()
+{
+    if (source) {
+        SDL_UnlockSurface(source);
+        SDL_FreeSurface(source);
+        source = nullptr;
+    }
+    if (display) {
+        SDL_FreeSurface(display);
+        display = nullptr;
+    }
+    path[0] = '\0';
+    loaded = false;
+}

@@ -1,0 +1,3 @@
+#include "fwSDLImages.h"
+
+fwSDLImages::~fwSDLImages() = default;
