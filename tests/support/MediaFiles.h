@@ -1,4 +1,4 @@
-// Small media fixtures that the framework tests write themselves: BMP images
+// Small media fixtures that the tests write themselves: BMP images
 // of any depth, short WAV sounds, and an SDL screen to draw on.
 #pragma once
 
