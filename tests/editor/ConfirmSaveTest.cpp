@@ -35,6 +35,7 @@ struct AnswerCase {
     QMessageBox::StandardButton answer;
     bool saved;
     bool goesOn; // the switch or the close happens
+    friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.title; }
 };
 
 const AnswerCase Answers[] = {

@@ -70,8 +70,9 @@ TEST_F(ErrorDisplayTest, ShortcutsReachTheHandlers)
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(programFolder + "data/levels/level1.txt", form->Level.FileName);
 
+    // A button's shortcut clicks it the animated way, a moment later.
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(form->Level.FileName.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->Level.FileName.isEmpty(); }, 5000));
     EXPECT_EQ("Level: New one", form->labLevel->text());
 }
 

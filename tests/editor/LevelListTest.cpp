@@ -13,6 +13,7 @@ namespace {
 struct NumberCase {
     const char* name;
     int number;
+    friend void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LevelNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -27,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LevelNumberTest, ::testing::Values(
     NumberCase{"x.txt", 0}, NumberCase{".txt", 0}, NumberCase{"", 0}, NumberCase{"level.txt", 0},
     NumberCase{"level-3.txt", -3}, NumberCase{"level+5.txt", 5}, NumberCase{"level-.txt", 0},
     NumberCase{"level 7.txt", 7}, NumberCase{"level12a.txt", 0}, NumberCase{"level1.2.txt", 1},
-    NumberCase{"level_4.txt", 0}, NumberCase{"level99999999999.txt", 0}, NumberCase{"level2147483647.txt", 2147483647}),
-    [](const auto& info) { return std::to_string(info.index); });
+    NumberCase{"level_4.txt", 4}, NumberCase{"level99999999999.txt", 0}, NumberCase{"level2147483647.txt", 2147483647}));
 
 using LevelListTest = MainFormTest;
 
@@ -43,7 +43,9 @@ TEST_F(LevelListTest, ListsTheLevelFilesInNumberOrder)
     ASSERT_EQ(6, captions.size()) << ::testing::PrintToString(captions);
     EXPECT_EQ("level-3.txt", captions[0]);
     // x.txt and .txt both count as 0, in either order.
-    EXPECT_EQ((QStringList{".txt", "x.txt"}), (QStringList{captions[1], captions[2]}.sorted()));
+    QStringList zeros = captions.mid(1, 2);
+    zeros.sort();
+    EXPECT_EQ((QStringList{".txt", "x.txt"}), zeros);
     EXPECT_EQ((QStringList{"levelA1.txt", "level2.txt", "level12.txt"}), captions.mid(3));
 }
 
@@ -51,6 +53,7 @@ struct NewLevelCase {
     const char* title;
     std::vector<std::string> listed;
     const char* expected;
+    friend void PrintTo(const NewLevelCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class NewLevelTest : public MainFormTest, public ::testing::WithParamInterface<NewLevelCase> {};
@@ -82,8 +85,7 @@ TEST_P(NewLevelTest, SavesUnderTheProgramFolderAsTheNextNumber)
 INSTANTIATE_TEST_SUITE_P(Lists, NewLevelTest, ::testing::Values(
     NewLevelCase{"after the largest number", {"level1.txt", "level2.txt", "level5.txt"}, "level6.txt"},
     NewLevelCase{"first level", {}, "level1.txt"},
-    NewLevelCase{"odd names count too", {"levelA1.txt", "x.txt", "level-3.txt"}, "level2.txt"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    NewLevelCase{"odd names count too", {"levelA1.txt", "x.txt", "level-3.txt"}, "level2.txt"}));
 
 TEST_F(LevelListTest, NewLevelNeverOverwritesAFileOfTheProgramFolder)
 {

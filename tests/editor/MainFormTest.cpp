@@ -13,9 +13,14 @@
 
 namespace {
 
+// The toolbar's buttons from left to right.
 QList<QToolButton*> Buttons(const QToolBar* toolBar)
 {
-    return toolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    QList<QToolButton*> buttons;
+    for (QAction* action : toolBar->actions())
+        if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action)))
+            buttons << button;
+    return buttons;
 }
 
 } // namespace

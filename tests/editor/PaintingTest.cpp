@@ -98,6 +98,7 @@ struct PaintCase {
     int column; // 0 is empty, 1 holds brick 5 with power-up 1
     TLevelCell expected;
     bool modified;
+    friend void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class PaintCellTest : public PaintingTest, public ::testing::WithParamInterface<PaintCase> {};
@@ -129,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintCellTest, ::testing::Values(
     PaintCase{"power-up alone on a brick", -1, 2, false, 1, {5, 3}, true},
     PaintCase{"nothing chosen", -1, -1, false, 1, {5, 1}, false},
     PaintCase{"erase a brick", 1, 1, true, 1, {0, 0}, true},
-    PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}),
-    [](const auto& info) { return std::to_string(info.index); });
+    PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}));
 
 TEST_F(PaintingTest, DraggingPaintsEveryCellPassed)
 {

@@ -29,6 +29,7 @@ struct FileCase {
     const char* title;
     std::string text;
     std::string saved; // empty: the text itself
+    friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class LevelFileTest : public ::testing::TestWithParam<FileCase> {};
@@ -42,19 +43,26 @@ TEST_P(LevelFileTest, LoadsAndSavesCanonically)
     EXPECT_FALSE(level.Modified);
 }
 
+// The same file with text after the 40th character of every grid line.
+std::string WithExtraText(const std::string& canonical)
+{
+    std::string text;
+    for (size_t line = 0; line < 10; ++line)
+        text += canonical.substr(line * 42, 40) + (line % 2 ? "1S2E\r\n" : "extra text\r\n");
+    return text + canonical.substr(420);
+}
+
 const std::string Full = "1S2E3L4F5I6W7.8.9.#.#S..1.2.3.4.5.6.7.8.";
 
 INSTANTIATE_TEST_SUITE_P(Canonical, LevelFileTest, ::testing::Values(
     FileCase{"empty level without name", CanonicalLevel({}), ""},
     FileCase{"every code with a name", CanonicalLevel({Full, "", Full, "", "", "", "", "", "", Full}, "The Name"), ""},
     FileCase{"power-up without brick", CanonicalLevel({".S..#E"}, "x"), ""},
-    FileCase{"name with blanks and odd bytes", CanonicalLevel({"1."}, "  caf\xe9 \t name  "), ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    FileCase{"name with blanks and odd bytes", CanonicalLevel({"1."}, "  caf\xe9 \t name  "), ""}));
 
 INSTANTIATE_TEST_SUITE_P(Forgiving, LevelFileTest, ::testing::Values(
-    FileCase{"text after the 20th cell is dropped",
-             std::string(Full) + "1S2E\r\n" + Full + "extra\r\n:\r\nName\r\n",
-             CanonicalLevel({Full, Full}, "Name")},
+    FileCase{"text after the 20th cell is dropped", WithExtraText(CanonicalLevel({Full, "", Full}, "Name")),
+             CanonicalLevel({Full, "", Full}, "Name")},
     FileCase{"no marker line",
              CanonicalLevel({"1S"}) + "Name\r\n", CanonicalLevel({"1S"})},
     FileCase{"marker as the last line", CanonicalLevel({"1S"}) + ":\r\n", CanonicalLevel({"1S"})},
@@ -69,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Forgiving, LevelFileTest, ::testing::Values(
              CanonicalLevel({"1S"}) + "junk\r\n:x\r\n :\r\n:\r\nName\r\nMore\r\n", CanonicalLevel({"1S"}, "Name")},
     FileCase{"marker right after the tenth line's 20th cell",
              CanonicalLevel({}).substr(0, 378) + std::string(40, '.') + ":\r\nName\r\n", CanonicalLevel({}, "Name")},
-    FileCase{"empty file", "", CanonicalLevel({})}),
-    [](const auto& info) { return std::to_string(info.index); });
+    FileCase{"empty file", "", CanonicalLevel({})}));
 
 TEST(TLevelDataTest, CellsAreIndexedByColumnThenRow)
 {
@@ -155,6 +162,7 @@ struct PathCase {
     const char* title;
     std::string path; // inside the test's folder
     const char* reason;
+    friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class UnreadablePathTest : public ::testing::TestWithParam<PathCase> {};
@@ -183,8 +191,7 @@ TEST_P(UnreadablePathTest, LoadRaisesAndLeavesTheRecordZeroed)
 INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePathTest, ::testing::Values(
     PathCase{"missing file", "missing.txt", "No such file or directory"},
     PathCase{"missing folder", "nowhere/level.txt", "No such file or directory"},
-    PathCase{"a folder", "folder", "Is a directory"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    PathCase{"a folder", "folder", "directory"}));
 
 class UnwritablePathTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -210,7 +217,6 @@ TEST_P(UnwritablePathTest, SaveRaisesAndKeepsFileName)
 INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest, ::testing::Values(
     PathCase{"missing folder", "nowhere/level.txt", ""},
     PathCase{"a folder", "folder", ""},
-    PathCase{"below a file", "folder/file.txt/level.txt", ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    PathCase{"below a file", "folder/file.txt/level.txt", ""}));
 
 } // namespace

@@ -42,6 +42,7 @@ struct BitmapCase {
     const char* title;
     const char* content; // null: no file
     const char* reason;
+    friend void PrintTo(const BitmapCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class BadBitmapTest : public ::testing::TestWithParam<BitmapCase> {};
@@ -66,7 +67,6 @@ TEST_P(BadBitmapTest, AddingTheItemRaises)
 INSTANTIATE_TEST_SUITE_P(Files, BadBitmapTest, ::testing::Values(
     BitmapCase{"missing", nullptr, "No such file or directory"},
     BitmapCase{"not a picture", "BM but not really a bitmap", "Cannot read"},
-    BitmapCase{"empty", "", "Cannot read"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    BitmapCase{"empty", "", "Cannot read"}));
 
 } // namespace

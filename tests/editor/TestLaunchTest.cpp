@@ -57,6 +57,7 @@ struct FailureCase {
     const char* program; // null: no program file
     std::filesystem::perms permissions;
     const char* text;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class LaunchFailureTest : public TestLaunchTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -78,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, LaunchFailureTest, ::testing::Values(
     FailureCase{"missing", nullptr, std::filesystem::perms::none, "No such file or directory"},
     FailureCase{"not executable", StandIn, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                 "Permission denied"},
-    FailureCase{"no program format", "\x7f" "ELF garbage", std::filesystem::perms::owner_all, "Exec format error"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    FailureCase{"no program format", "\x7f" "ELF garbage", std::filesystem::perms::owner_all, "Exec format error"}));
 
 TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
 {

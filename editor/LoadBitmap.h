@@ -1,0 +1,9 @@
+// Reads one picture file (the palette bitmaps and the toolbar pictures).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Raises EInOutError with the system's text when the file cannot be opened,
+// or the decoder's text when it holds no readable picture.
+QImage LoadBitmap(const QString& path);

@@ -1,0 +1,91 @@
+#include "TLevelData.h"
+
+#include "EInOutError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// One line of the file without its LF and one CR before it; empty at the end.
+std::string ReadLine(QFile& file, const QString& path)
+{
+    QByteArray line = file.readLine();
+    if (line.isEmpty() && file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Cannot read"), path, file.errorString());
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.toStdString();
+}
+
+std::uint8_t BrickKindOf(char code)
+{
+    const BrickCode* brick = FindBrickByCode(code);
+    return brick ? static_cast<std::uint8_t>(brick->kind) : 0;
+}
+
+std::uint8_t PowerUpValueOf(char code)
+{
+    const PowerUpCode* powerUp = FindPowerUpByCode(code);
+    return powerUp ? static_cast<std::uint8_t>(powerUp->value) : 0;
+}
+
+} // namespace
+
+void ClearLevel(TLevelData& level)
+{
+    level = TLevelData{};
+    level.Valid = true;
+}
+
+void LoadLevelFile(const QString& path, TLevelData& level)
+{
+    level = TLevelData{};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open"), path, file.errorString());
+
+    std::string rest;
+    for (int row = 0; !file.atEnd() && row < LevelRows; ++row) {
+        rest = ReadLine(file, path);
+        for (int column = 0; !rest.empty() && column < LevelColumns; ++column) {
+            TLevelCell& cell = level.Cells[column][row];
+            cell.Brick = BrickKindOf(rest[0]);
+            cell.PowerUp = rest.size() > 1 ? PowerUpValueOf(rest[1]) : 0;
+            rest.erase(0, 2);
+        }
+    }
+
+    // The search starts with what is left of the last grid line, so a ":"
+    // right after its 20th cell counts as the marker.
+    while (!file.atEnd() && rest != ":")
+        rest = ReadLine(file, path);
+    if (rest == ":")
+        level.Name = ReadLine(file, path);
+
+    level.FileName = path;
+    level.Valid = true;
+    level.Modified = false;
+}
+
+bool SaveLevelFile(const QString& path, TLevelData& level)
+{
+    LevelGrid grid;
+    for (int column = 0; column < LevelColumns; ++column)
+        for (int row = 0; row < LevelRows; ++row)
+            grid.cells[row][column] = {level.Cells[column][row].Brick, level.Cells[column][row].PowerUp};
+    grid.name = level.Name;
+    const std::string text = FormatLevel(grid);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(QStringLiteral("Cannot create"), path, file.errorString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !file.commit())
+        throw EInOutError(QStringLiteral("Cannot write"), path, file.errorString());
+
+    level.FileName = path;
+    return true;
+}

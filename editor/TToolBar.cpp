@@ -1,0 +1,47 @@
+#include "TToolBar.h"
+
+#include "TImageList.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QToolButton>
+
+TToolBar::TToolBar(const QString& name, int buttonWidth, int buttonHeight, QWidget* parent)
+    : QToolBar(parent)
+    , buttonWidth(buttonWidth)
+    , buttonHeight(buttonHeight)
+{
+    setObjectName(name);
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
+}
+
+void TToolBar::SetImages(const TImageList* list)
+{
+    images = list;
+    if (images)
+        setIconSize(images->Size());
+}
+
+void TToolBar::AddButton(QToolButton* button, int imageIndex)
+{
+    if (images)
+        button->setIcon(images->Icon(imageIndex));
+    button->setIconSize(iconSize());
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setFixedSize(buttonWidth, buttonHeight);
+    addWidget(button);
+}
+
+void TToolBar::AddSeparator(int width)
+{
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setFixedSize(width, buttonHeight);
+    addWidget(separator);
+}

@@ -1,0 +1,24 @@
+// A toolbar whose buttons all have one size and take their pictures from an
+// image list by index, as the main window's toolbars and the palettes do.
+#pragma once
+
+#include <QToolBar>
+
+class QToolButton;
+class TImageList;
+
+class TToolBar : public QToolBar {
+public:
+    TToolBar(const QString& name, int buttonWidth, int buttonHeight, QWidget* parent = nullptr);
+
+    // The list the buttons' pictures come from; it must outlive the toolbar.
+    void SetImages(const TImageList* images);
+    // Places a button at the right end with the picture of that index.
+    void AddButton(QToolButton* button, int imageIndex);
+    void AddSeparator(int width);
+
+private:
+    int buttonWidth;
+    int buttonHeight;
+    const TImageList* images = nullptr;
+};
