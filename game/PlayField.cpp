@@ -1,0 +1,219 @@
+// Set-up, level progression and the per-frame state machine of the play
+// field. The rules of a running frame are in PlayFieldStep.cpp and the files
+// beside it; drawing is in PlayFieldPaint.cpp.
+#include "PlayField.h"
+
+#include "LevelFormat.h"
+#include "SDLApp.h"
+#include "fwLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Level paths hold at most 254 characters.
+constexpr int LevelPathSize = 255;
+constexpr int ImageFolderSize = 512;
+// How long a state change blocks the frame, so one key press acts once.
+constexpr Uint32 KeyWait = 200;
+
+} // namespace
+
+PlayField::PlayField() = default;
+
+PlayField::~PlayField() = default;
+
+bool PlayField::LoadMedia(const char* skinFolder)
+{
+    playState = PlayState::Starting;
+
+    char folder[ImageFolderSize];
+    if (skinFolder && skinFolder[0] != '\0') {
+        const char* separator = skinFolder[0] == '/' || skinFolder[0] == '\\' ? "" : "/";
+        std::snprintf(folder, sizeof folder, "data/images%s%s", separator, skinFolder);
+    } else {
+        std::snprintf(folder, sizeof folder, "data/images");
+    }
+
+    if (!paddleImage.LoadFromDirectory(folder, "paddle.png") ||
+        !ballImage.LoadFromDirectory(folder, "ball.png"))
+        return false;
+    for (int kind = 1; kind <= FixedBrickKind; ++kind) {
+        if (!brickImages[kind - 1].LoadFromDirectory(folder, FindBrickByKind(kind)->gameImage))
+            return false;
+    }
+    if (!powerUpImage.LoadFromDirectory(folder, "powerup.png"))
+        return false;
+
+    // The shot image is the same for every skin.
+    if (!fireImage) {
+        auto image = std::make_unique<fwSDLImage>();
+        if (!image->LoadFromFile("data/images/fire.png"))
+            return false;
+        fireImage = std::move(image);
+    }
+
+    if (!bigFont.loaded && !bigFont.Open("data/fonts/nocontrol.ttf", 14))
+        return false;
+    if (!smallFont.loaded && !smallFont.Open("data/fonts/arial.ttf", 10))
+        return false;
+    if (!hitEffect.loaded && !hitEffect.LoadFromFile("data/sounds/hit.wav"))
+        return false;
+    if (!gameOverEffect.loaded && !gameOverEffect.LoadFromFile("data/sounds/gameover.wav"))
+        return false;
+
+    powerUpImage.SetColorKey(0, 0, 0);
+    levelLabel.SetText(&bigFont, "Level");
+    ballsLabel.SetText(&bigFont, "Balls");
+    pointsLabel.SetText(&bigFont, "Points");
+
+    // Column i of the sheet animates power-up kind i + 1, top to bottom.
+    if (powerUpAnimations.Count() == 0) {
+        for (int i = 0; i < 7; ++i) {
+            powerUpAnimations.AddSequence();
+            for (int j = 0; j < 7; ++j)
+                powerUpAnimations.AddFrame(i, 23 * i, 11 * j, 23, 11);
+        }
+    }
+    return true;
+}
+
+void PlayField::ResetGame()
+{
+    finished = 0;
+    levelNumber = 1;
+    lives = 3;
+    shownFps = 0;
+    score = 0;
+    playState = PlayState::Starting;
+}
+
+bool PlayField::BeginLevel(bool loadFile)
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    fallingPowerUps.Clear();
+    shots.Clear();
+    balls.Clear();
+    activePowerUps.Clear();
+
+    paddleX = 133;
+    paddleY = 226;
+    lastShotTicks = SDL_GetTicks();
+    SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - ballImage.Height() - 1);
+
+    if (loadFile) {
+        char path[LevelPathSize];
+        std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
+        if (levelData.Loading(path, 20) == 0) {
+            playState = PlayState::Leaving;
+            return false;
+        }
+        TakeLevelBricks();
+    } else {
+        for (int i = WallFirst; i < WallFirst + WallCount; ++i)
+            bricks[i].present = 0;
+    }
+    playState = PlayState::Ready;
+    return true;
+}
+
+bool PlayField::LoadNamedLevel(const char* fileName)
+{
+    static const char folder[] = "data/levels/";
+    if (!fileName) {
+        theLog.Write("PlayField::LoadNamedLevel", "No level name");
+        playState = PlayState::Leaving;
+        return false;
+    }
+    // A cut-off path could name another file, so a name that does not fit is
+    // refused rather than shortened.
+    if (std::strlen(folder) + std::strlen(fileName) >= static_cast<size_t>(LevelPathSize)) {
+        const std::string message = std::string("Level name too long: ") + fileName;
+        theLog.Write("PlayField::LoadNamedLevel", message.c_str());
+        playState = PlayState::Leaving;
+        return false;
+    }
+
+    char path[LevelPathSize];
+    std::snprintf(path, sizeof path, "%s%s", folder, fileName);
+    if (levelData.Loading(path, 20) == 0) {
+        playState = PlayState::Leaving;
+        return false;
+    }
+    TakeLevelBricks();
+    return true;
+}
+
+void PlayField::NextLevel(SDLApp& app)
+{
+    ++levelNumber;
+    if (!BeginLevel(true))
+        return;
+    app.OnLevelStarted();
+    playState = PlayState::Ready;
+}
+
+void PlayField::Update(SDLApp& app)
+{
+    switch (playState) {
+    case PlayState::LoadingLevel:
+        NextLevel(app);
+        break;
+    case PlayState::Ready:
+        if (app.IsKeyDown(KeyStart)) {
+            playState = PlayState::Running;
+            SDL_Delay(KeyWait);
+        } else if (app.IsKeyDown(KeyLeave)) {
+            playState = PlayState::Leaving;
+            SDL_Delay(KeyWait);
+        }
+        break;
+    case PlayState::Running:
+        Step(app);
+        // Whatever the Step decided, the leave key wins.
+        if (app.IsKeyDown(KeyLeave)) {
+            playState = PlayState::Leaving;
+            SDL_Delay(KeyWait);
+        }
+        break;
+    case PlayState::Paused:
+        SDL_Delay(KeyWait);
+        if (app.IsKeyDown(KeyPause)) {
+            playState = PlayState::Running;
+            SDL_Delay(KeyWait);
+        }
+        break;
+    case PlayState::GameOver:
+        if (app.IsKeyDown(KeyStart)) {
+            playState = PlayState::Leaving;
+            SDL_Delay(KeyWait);
+        }
+        break;
+    case PlayState::Leaving:
+        finished = 1;
+        break;
+    case PlayState::Created:
+    case PlayState::Starting:
+        break;
+    }
+}
+
+SDL_Rect PlayField::PaddleRect() const
+{
+    SDL_Rect rect;
+    rect.x = static_cast<Sint16>(paddleX);
+    rect.y = static_cast<Sint16>(paddleY);
+    rect.w = static_cast<Uint16>(paddleImage.Width());
+    rect.h = static_cast<Uint16>(paddleImage.Height());
+    return rect;
+}
+
+void PlayField::TakeLevelBricks()
+{
+    for (int i = 0; i < BrickCount; ++i)
+        bricks[i] = levelData.slots[i];
+}

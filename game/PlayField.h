@@ -1,0 +1,169 @@
+// The scene in which levels are played: the live brick table, the paddle, the
+// balls, the falling and running power-ups, the shots, the head-up display,
+// the level number, lives and score, and the state machine of play.
+//
+// The application (TarvolinApp) holds one and, while a game is on, calls
+// Paint and then Update once per frame. The play field talks back to the
+// application only through SDLApp::IsKeyDown (the plain form) and the hook
+// OnLevelStarted, so tests drive it with a small SDLApp of their own. Fields
+// are public: the application reads and sets the flags and counters, and
+// tests set the scene up directly (bricks, balls, time fields).
+#pragma once
+
+#include "BrickSlot.h"
+#include "LevelData.h"
+#include "SDLFont.h"
+#include "SDLLabel.h"
+#include "SDLSoundFX.h"
+#include "TAPowerUps.h"
+#include "fwAnimSequences.h"
+#include "fwSDLImage.h"
+#include "taBalls.h"
+#include "taSprites.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+class SDLApp;
+
+enum class PlayState {
+    Created,      // constructed, nothing loaded
+    Starting,     // media loaded or game reset, no level begun
+    LoadingLevel, // a level was finished; the next Update loads the next one
+    Ready,        // ball above the paddle, waiting for the start key
+    Running,      // Update calls Step
+    Paused,       // frozen until the pause key
+    GameOver,     // no lives left
+    Leaving,      // asks the application to return to its menu
+};
+
+class PlayField {
+public:
+    // Key codes the play field reads (the console's buttons map onto them).
+    static constexpr int KeyLeft = 276;  // SDLK_LEFT
+    static constexpr int KeyRight = 275; // SDLK_RIGHT
+    static constexpr int KeyPause = 98;  // SDLK_b, "B"
+    static constexpr int KeyFire = 97;   // SDLK_a, "A"
+    static constexpr int KeyStart = 32;  // SDLK_SPACE, "select" on screen
+    static constexpr int KeyLeave = 13;  // SDLK_RETURN, "start" on screen
+
+    static constexpr int BrickCount = LevelData::SlotCount;
+    // Entries of bricks that the Wall power-up fills.
+    static constexpr int WallFirst = 300;
+    static constexpr int WallCount = 20;
+
+    PlayField();
+    ~PlayField();
+
+    PlayField(const PlayField&) = delete;
+    PlayField& operator=(const PlayField&) = delete;
+
+    // Loads the images of a skin folder under "data/images" (empty for the
+    // default skin) and, the first time only, the shot image, fonts and
+    // sounds. False at the first file that fails; what loaded stays loaded.
+    bool LoadMedia(const char* skinFolder);
+    // A new game: level 1, 3 lives, score 0.
+    void ResetGame();
+    // Puts the paddle and a new ball at their start and clears the sprite
+    // lists. With loadFile also reads the numbered level file of levelNumber;
+    // without, keeps the bricks as they are but removes the wall. False (and
+    // Leaving) only when that file cannot be read.
+    bool BeginLevel(bool loadFile);
+    // Reads "data/levels/" + fileName into the brick table without beginning
+    // play. False (and Leaving) when it cannot be read or the path is too long.
+    bool LoadNamedLevel(const char* fileName);
+    // Advances levelNumber, begins that level and tells the application.
+    void NextLevel(SDLApp& app);
+    // Once per frame: input and state changes; runs Step while Running. Some
+    // transitions sleep 200 ms so that one key press acts once.
+    void Update(SDLApp& app);
+    // One frame of running play.
+    void Step(SDLApp& app);
+    // Draws the scene onto the screen; does not clear it first.
+    void Paint(SDL_Surface* screen);
+
+    // Ball rules.
+    // A new alive ball centred at (x, y), flying upward at random, added last.
+    taBall* SpawnBall(int x, int y);
+    // Turns and lifts a ball that touches the paddle (any side counts).
+    void BounceOffPaddle(taBall& ball, SDL_Rect paddle);
+    // Degrees added to a ball's mirrored angle when it meets the paddle p
+    // pixels right of the paddle's left edge: +50 at the leftmost pixel, 0 at
+    // the middle, -50 at the rightmost, continuing straight beyond.
+    double PaddleHitAngle(int p) const;
+    // Reflects, scores, damages and releases the power-up of a touched brick.
+    void BallHitsBrick(taBall& ball, BrickSlot& entry);
+    // One hit's damage: 4-9 lose a strength, 1-3 vanish, others stay.
+    void HitBrick(BrickSlot& entry);
+
+    // Power-up rules.
+    // A falling power-up of that kind with its top-left corner at (x, y).
+    CustomPowerUp* SpawnPowerUp(int kind, int x, int y);
+
+    // The paddle's rectangle at its current position.
+    SDL_Rect PaddleRect() const;
+
+    Sint32 effectVolume = 100;
+    PlayState playState = PlayState::Created;
+    BrickSlot bricks[BrickCount];
+    Uint8 finished = 0;
+    Uint8 autoPlay = 0;
+    Sint32 shownFps = 0;
+    Uint32 lastShotTicks = 0;
+    fwAnimSequences powerUpAnimations;
+    fwSDLImage brickImages[10]; // entry k - 1 draws brick kind k
+    fwSDLImage paddleImage;
+    fwSDLImage ballImage;
+    fwSDLImage powerUpImage;
+    std::unique_ptr<fwSDLImage> fireImage; // absent until the first LoadMedia succeeds
+    SDLFont bigFont;
+    SDLFont smallFont;
+    TAPowerUps fallingPowerUps;
+    TAPowerUps activePowerUps;
+    taSprites shots;
+    SDLLabel levelLabel;
+    SDLLabel ballsLabel;
+    SDLLabel pointsLabel;
+    SDLSoundFX hitEffect;
+    SDLSoundFX gameOverEffect;
+    LevelData levelData;
+    taBalls balls;
+    Sint32 levelNumber = 0;
+    Sint32 score = 0;
+    Sint32 lives = 0;
+    Sint32 paddleX = 0;
+    Sint32 paddleY = 0;
+
+private:
+    // Step stages.
+    void MoveBalls();
+    void LoseLife();
+    void MovePaddle(SDLApp& app);
+    void AutoPlayPaddle();
+    void FireShots(SDLApp& app);
+    void MoveShots();
+    void MoveFallingPowerUps(SDL_Rect paddle);
+    bool HitBricks();
+    void ShotsHitBrick(BrickSlot& entry);
+    void ExpirePowerUps();
+    void PurgeDead();
+
+    // Takes over a caught power-up: refreshes a running one of its kind or
+    // applies its effect.
+    void CatchPowerUp(CustomPowerUp* caught);
+    void BuildWall();
+    taBall* FirstBall() const;
+
+    // Paint helpers.
+    void PaintHud(SDL_Surface* screen);
+    void PaintActivePowerUps(SDL_Surface* screen);
+    void PaintBricks(SDL_Surface* screen);
+    void PaintSprites(SDL_Surface* screen);
+    void PaintMessage(SDL_Surface* screen);
+    // The image of a brick kind; null for kinds without one.
+    fwSDLImage* BrickImage(int kind);
+
+    // Copies the template's slots into the live table.
+    void TakeLevelBricks();
+};

@@ -1,0 +1,98 @@
+// The ball rules of the play field: new balls, the paddle bounce and brick
+// hits.
+#include "PlayField.h"
+
+#include "LevelFormat.h"
+#include "RandomRange.h"
+
+taBall* PlayField::SpawnBall(int x, int y)
+{
+    auto* ball = new taBall;
+    ball->speed = 2.0f;
+    ball->speedDelta = 0;
+    ball->iron = 0;
+    ball->moveResult = 0;
+    ball->SetImage(&ballImage, 1, 0);
+    ball->SetPosition(x, y);
+    ball->radius = 3;
+    // RandomRange(45, -45) runs from 45 down to -43: a start between 47 and
+    // 135 degrees, with the band around straight up pushed to 80 or 110.
+    ball->SetAngle(static_cast<float>(90 + RandomRange(45, -45)));
+    ball->moveArea = SDL_Rect{0, 17, 319, 236};
+    ball->SetAlive();
+    balls.Add(ball);
+    return ball;
+}
+
+void PlayField::BounceOffPaddle(taBall& ball, SDL_Rect paddle)
+{
+    if (ball.HitSide(paddle) == BallSide::NoHit)
+        return;
+    double w = 360.0 - ball.angle;
+    const int tx = static_cast<int>(ball.x);
+    const int p = tx - paddle.x + 3;
+    const bool wasUpLeft = w >= 90;
+    w += PaddleHitAngle(p);
+    // The clamp keeps the turn on the side of straight up it came from.
+    if (wasUpLeft) {
+        if (w > 150)
+            w = 150;
+    } else if (w < 30) {
+        w = 30;
+    }
+    ball.SetAngle(static_cast<float>(w));
+    ball.SetPosition(tx, paddleY - 3);
+}
+
+double PlayField::PaddleHitAngle(int p) const
+{
+    const int width = paddleImage.Width();
+    const int half = width / 2;
+    // A paddle of under four pixels has no slope to speak of; without this the
+    // divisors below reach zero.
+    if (p < half) {
+        const int divisor = width - half - width % 2 - 1;
+        return divisor == 0 ? 0.0 : (half - p - 1) * 50.0 / divisor;
+    }
+    const int divisor = width - half - 1;
+    return divisor == 0 ? 0.0 : (p - half) * -50.0 / divisor;
+}
+
+void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
+{
+    const BallSide side = ball.HitSide(entry.rect);
+    if (side == BallSide::NoHit)
+        return;
+    // Each touched brick reflects on its own, so two bricks met on the same
+    // axis in one Step cancel out and the ball flies on; levels rely on it.
+    if (!(ball.iron == 1 && entry.breakable == 1)) {
+        switch (side) {
+        case BallSide::Left:
+            ball.SetAngle(180 - ball.angle);
+            break;
+        case BallSide::Right:
+            ball.SetAngle(540 - ball.angle);
+            break;
+        default:
+            ball.SetAngle(360 - ball.angle);
+            break;
+        }
+    }
+    if (entry.powerUp != 0) {
+        if (entry.powerUp >= SingleShot && entry.powerUp <= Wall)
+            SpawnPowerUp(entry.powerUp, entry.rect.x, entry.rect.y + entry.rect.h);
+        entry.powerUp = 0;
+    }
+    score += entry.points;
+    if (entry.breakable == 1)
+        HitBrick(entry);
+    hitEffect.Play(effectVolume);
+}
+
+void PlayField::HitBrick(BrickSlot& entry)
+{
+    if (entry.kind >= 4 && entry.kind <= 9)
+        entry.kind -= 3;
+    else if (entry.kind >= 1 && entry.kind <= 3)
+        entry.present = 0;
+}

@@ -1,0 +1,193 @@
+// The power-up rules of the play field: falling power-ups and catching them,
+// the effect of each kind, shots, and the countdown of running power-ups.
+#include "PlayField.h"
+
+#include "LevelFormat.h"
+#include "SDLApp.h"
+
+namespace {
+
+// Milliseconds between two openings of the firing gate.
+constexpr Uint32 ShotGate = 100;
+constexpr int ShotWidth = 8;
+constexpr int ShotHeight = 12;
+// A falling power-up whose y passes this line is lost.
+constexpr int FallLimit = 240;
+
+} // namespace
+
+CustomPowerUp* PlayField::SpawnPowerUp(int kind, int x, int y)
+{
+    auto* powerUp = new CustomPowerUp;
+    powerUp->powerUpKind = kind;
+    powerUp->SetImage(&powerUpImage, 1, 0);
+    powerUp->SetSequences(&powerUpAnimations);
+    powerUp->SetFrameDelay(100);
+    powerUp->SetSequence(kind - 1);
+    powerUp->SetAnimated(true);
+    powerUp->SetSize(23, 11);
+    powerUp->SetPosition(x, y);
+    powerUp->SetAlive();
+    fallingPowerUps.Add(powerUp);
+    return powerUp;
+}
+
+// The gate restarts whenever it opens, whether or not the fire key is held,
+// so at most one shot leaves per opening.
+void PlayField::FireShots(SDLApp& app)
+{
+    for (int i = 0; i < activePowerUps.Count(); ++i) {
+        CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
+        if (!powerUp || powerUp->powerUpKind != SingleShot)
+            continue;
+        const Uint32 now = SDL_GetTicks();
+        if (now - lastShotTicks <= ShotGate)
+            continue;
+        lastShotTicks = now;
+        if (!app.IsKeyDown(KeyFire) || powerUp->remaining <= 0)
+            continue;
+
+        auto* shot = new taSprite;
+        shot->SetImage(fireImage.get(), 1, 0);
+        shot->SetPosition(paddleX + paddleImage.Width() / 2, paddleY - ShotHeight);
+        shot->SetSize(ShotWidth, ShotHeight);
+        shot->SetVelocity(0, -2);
+        shot->SetAlive();
+        shots.Add(shot);
+        powerUp->UseOne();
+    }
+}
+
+void PlayField::MoveShots()
+{
+    for (int i = 0; i < shots.Count(); ++i) {
+        auto* shot = dynamic_cast<taSprite*>(shots.At(i));
+        if (!shot || shot->state != fwSDLSprite::Alive)
+            continue;
+        shot->Move();
+        if (static_cast<int>(shot->y) < 0)
+            shot->Kill();
+    }
+}
+
+// A shot is neither reflected nor releases a power-up; a fixed brick just
+// stops it.
+void PlayField::ShotsHitBrick(BrickSlot& entry)
+{
+    for (int i = 0; i < shots.Count(); ++i) {
+        auto* shot = dynamic_cast<taSprite*>(shots.At(i));
+        if (!shot || shot->state != fwSDLSprite::Alive || !shot->Overlaps(entry.rect))
+            continue;
+        shot->Kill();
+        score += entry.points;
+        if (entry.breakable == 1)
+            HitBrick(entry);
+    }
+}
+
+void PlayField::MoveFallingPowerUps(SDL_Rect paddle)
+{
+    int i = 0;
+    while (i < fallingPowerUps.Count()) {
+        CustomPowerUp* powerUp = fallingPowerUps.PowerUpAt(i);
+        if (!powerUp || powerUp->state != fwSDLSprite::Alive) {
+            ++i;
+        } else if (static_cast<int>(powerUp->y) > FallLimit) {
+            powerUp->Kill();
+            ++i;
+        } else if (powerUp->Overlaps(paddle)) {
+            // Taken out of the list, so the next member moves up to index i
+            // and still gets its turn.
+            fallingPowerUps.DetachAt(i);
+            CatchPowerUp(powerUp);
+        } else {
+            powerUp->Move();
+            ++i;
+        }
+    }
+}
+
+void PlayField::CatchPowerUp(CustomPowerUp* caught)
+{
+    if (CustomPowerUp* running = activePowerUps.FindKind(caught->powerUpKind)) {
+        running->Refresh();
+        delete caught;
+        return;
+    }
+
+    taBall* first = FirstBall();
+    switch (caught->powerUpKind) {
+    case SingleShot:
+        activePowerUps.Add(caught);
+        caught->Activate(10);
+        break;
+    case ExtraBall:
+        SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - 6);
+        delete caught;
+        break;
+    case LowerSpeed:
+    case FasterSpeed: {
+        // The two speed kinds end each other; the one ended is only killed,
+        // its expiry (which would reset the speed) never runs.
+        const int opposite = caught->powerUpKind == LowerSpeed ? FasterSpeed : LowerSpeed;
+        if (CustomPowerUp* other = activePowerUps.FindKind(opposite))
+            other->Kill();
+        caught->Activate(30);
+        activePowerUps.Add(caught);
+        if (first)
+            first->speedDelta = caught->powerUpKind == LowerSpeed ? -1.0f : 1.0f;
+        break;
+    }
+    case IronBall:
+        caught->Activate(30);
+        activePowerUps.Add(caught);
+        if (first)
+            first->iron = 1;
+        break;
+    case Wall:
+        BuildWall();
+        delete caught;
+        break;
+    default:
+        delete caught;
+        break;
+    }
+}
+
+// Fills the wall row, replacing what is there, so a second Wall repairs it.
+// The row lies at y 230, so it never holds the level open.
+void PlayField::BuildWall()
+{
+    for (int i = 0; i < WallCount; ++i) {
+        BrickSlot& entry = bricks[WallFirst + i];
+        entry.breakable = 1;
+        entry.present = 1;
+        entry.kind = 1;
+        entry.rect = SDL_Rect{static_cast<Sint16>(1 + 16 * i), 230, 15, 9};
+        entry.points = 10;
+    }
+}
+
+void PlayField::ExpirePowerUps()
+{
+    for (int i = 0; i < activePowerUps.Count(); ++i) {
+        CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
+        if (!powerUp || powerUp->state != fwSDLSprite::Alive)
+            continue;
+        if (powerUp->remaining <= 0) {
+            // The effect comes off whichever ball is first now, which need
+            // not be the ball that received it.
+            if (taBall* first = FirstBall()) {
+                if (powerUp->powerUpKind == FasterSpeed || powerUp->powerUpKind == LowerSpeed)
+                    first->speedDelta = 0;
+                else if (powerUp->powerUpKind == IronBall)
+                    first->iron = 0;
+            }
+            powerUp->Kill();
+        } else if (powerUp->powerUpKind != SingleShot) {
+            // Counted after the expiry test, so a timed power-up shows 0 for
+            // one frame before it goes.
+            powerUp->Tick();
+        }
+    }
+}

@@ -1,0 +1,134 @@
+// One frame of running play: the thirteen stages of Step in their order, and
+// the paddle (by keys or by the computer player).
+#include "PlayField.h"
+
+#include "SDLApp.h"
+
+namespace {
+
+// Bricks at or below this y (the wall row) never hold a level open.
+constexpr int CompletionLine = 230;
+constexpr int PaddleStep = 3;
+
+} // namespace
+
+void PlayField::Step(SDLApp& app)
+{
+    MoveBalls();
+    // Dead balls leave the list only at the end of a Step, so the life is
+    // lost on the Step after the last ball went out.
+    if (balls.Count() == 0) {
+        LoseLife();
+        return;
+    }
+    MovePaddle(app);
+    if (app.IsKeyDown(KeyPause)) {
+        playState = PlayState::Paused;
+        return;
+    }
+    FireShots(app);
+    const SDL_Rect paddle = PaddleRect();
+    MoveShots();
+    MoveFallingPowerUps(paddle);
+    for (int i = 0; i < balls.Count(); ++i) {
+        if (taBall* ball = balls.BallAt(i))
+            BounceOffPaddle(*ball, paddle);
+    }
+    const bool complete = HitBricks();
+    ExpirePowerUps();
+    PurgeDead();
+    if (complete)
+        playState = PlayState::LoadingLevel;
+}
+
+void PlayField::MoveBalls()
+{
+    for (int i = 0; i < balls.Count(); ++i) {
+        taBall* ball = balls.BallAt(i);
+        if (!ball)
+            continue;
+        ball->Move();
+        if (ball->moveResult == 2)
+            ball->Kill();
+    }
+}
+
+void PlayField::LoseLife()
+{
+    --lives;
+    if (lives <= 0) {
+        playState = PlayState::GameOver;
+        gameOverEffect.Play(effectVolume);
+    } else {
+        BeginLevel(false);
+    }
+}
+
+void PlayField::MovePaddle(SDLApp& app)
+{
+    if (autoPlay == 1) {
+        AutoPlayPaddle();
+        return;
+    }
+    if (app.IsKeyDown(KeyLeft)) {
+        paddleX -= PaddleStep;
+        if (paddleX < 0)
+            paddleX = 0;
+    } else if (app.IsKeyDown(KeyRight)) {
+        paddleX += PaddleStep;
+        const int rightmost = 320 - paddleImage.Width();
+        if (paddleX > rightmost)
+            paddleX = rightmost;
+    }
+}
+
+// The computer player: the paddle jumps under the first ball, even one that
+// was lost in this Step's move; the next Step follows the ball that is first
+// by then.
+void PlayField::AutoPlayPaddle()
+{
+    const taBall* ball = FirstBall();
+    if (!ball)
+        return;
+    const int bx = static_cast<int>(ball->x);
+    paddleX = bx - paddleImage.Width() / 2;
+    if (paddleX < 0)
+        paddleX = 0;
+    else if (paddleX > 320 - paddleImage.Width())
+        paddleX = 320 - paddleImage.Width();
+}
+
+// Returns whether the level is complete: no present breakable brick above the
+// wall row when the brick stage began. A brick destroyed now still counts, so
+// completion shows one Step later.
+bool PlayField::HitBricks()
+{
+    bool complete = true;
+    for (BrickSlot& entry : bricks) {
+        if (entry.present != 1 || entry.kind == 0)
+            continue;
+        if (entry.breakable == 1 && entry.rect.y < CompletionLine)
+            complete = false;
+        ShotsHitBrick(entry);
+        if (entry.present != 1)
+            continue;
+        for (int i = 0; i < balls.Count(); ++i) {
+            if (taBall* ball = balls.BallAt(i))
+                BallHitsBrick(*ball, entry);
+        }
+    }
+    return complete;
+}
+
+void PlayField::PurgeDead()
+{
+    activePowerUps.PurgeDead();
+    fallingPowerUps.PurgeDead();
+    shots.PurgeDead();
+    balls.PurgeDead();
+}
+
+taBall* PlayField::FirstBall() const
+{
+    return balls.BallAt(0);
+}

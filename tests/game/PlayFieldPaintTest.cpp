@@ -1,0 +1,140 @@
+// Drawing the play field: what each state shows, where the HUD, bricks,
+// sprites and messages land. Screenshots go to the test's working folder.
+#include "PlayFieldFixture.h"
+
+#include "LevelFormat.h"
+#include "PlayFieldMedia.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace PlayFieldMedia;
+
+class PlayFieldPaintTest : public PlayFieldTest {
+protected:
+    // Paints onto a black screen and keeps a screenshot of it.
+    void Paint(const std::string& shot)
+    {
+        FillScreen(0);
+        field->Paint(screen);
+        SDL_SaveBMP(screen, (startFolder / shot).c_str());
+    }
+    // Pixels that are not black in the rectangle.
+    int LitPixels(int x, int y, int w, int h)
+    {
+        int lit = 0;
+        for (int row = y; row < y + h; ++row)
+            for (int column = x; column < x + w; ++column)
+                lit += ColorAt(screen, column, row) != 0 ? 1 : 0;
+        return lit;
+    }
+};
+
+TEST_F(PlayFieldPaintTest, ReadyShowsHudBricksBallPaddleAndBothMessages)
+{
+    WriteLevel(1, {"1.4.#.", "", "..7."});
+    ASSERT_TRUE(field->BeginLevel(true));
+    field->shownFps = 60;
+    Paint("ready.bmp");
+
+    EXPECT_GT(LitPixels(10, 0, 40, 16), 20) << "Level";
+    EXPECT_GT(LitPixels(55, 0, 15, 16), 5) << "level number";
+    EXPECT_GT(LitPixels(80, 0, 40, 16), 20) << "Balls";
+    EXPECT_GT(LitPixels(160, 0, 45, 16), 20) << "Points";
+    EXPECT_GT(LitPixels(300, 0, 20, 16), 5) << "frames per second";
+    EXPECT_EQ(OnScreen(BrickColor(1)), ColorAt(screen, 1, 21));
+    EXPECT_EQ(OnScreen(BrickColor(4)), ColorAt(screen, 17 + 14, 21 + 8));
+    EXPECT_EQ(OnScreen(BrickColor(10)), ColorAt(screen, 33 + 7, 25));
+    EXPECT_EQ(OnScreen(BrickColor(7)), ColorAt(screen, 17 + 7, 41 + 4));
+    EXPECT_EQ(0u, ColorAt(screen, 16, 25)) << "gap between bricks";
+    EXPECT_EQ(OnScreen(BallColor), ColorAt(screen, 153, 219));
+    EXPECT_EQ(OnScreen(BallColor), ColorAt(screen, 158, 224));
+    EXPECT_EQ(OnScreen(PaddleColor), ColorAt(screen, 133, 226));
+    EXPECT_EQ(OnScreen(PaddleColor), ColorAt(screen, 172, 233));
+    EXPECT_EQ(0u, ColorAt(screen, 173, 230));
+    EXPECT_GT(LitPixels(80, 160, 160, 18), 100) << "press select to start";
+    EXPECT_GT(LitPixels(80, 180, 160, 18), 100) << "press start key for menu";
+}
+
+TEST_F(PlayFieldPaintTest, LoadingLevelShowsOnlyTheHudAndItsMessage)
+{
+    WriteLevel(1, {"1.4.#."});
+    ASSERT_TRUE(field->BeginLevel(true));
+    field->playState = PlayState::LoadingLevel;
+    Paint("loading.bmp");
+
+    EXPECT_GT(LitPixels(10, 0, 40, 16), 20) << "Level";
+    EXPECT_GT(LitPixels(100, 160, 120, 18), 100) << "Loading Level";
+    EXPECT_EQ(0, LitPixels(0, 17, 320, 143)) << "bricks";
+    EXPECT_EQ(0, LitPixels(0, 200, 320, 40)) << "ball and paddle";
+}
+
+struct MessageCase {
+    PlayState state;
+    int x, y, w; // where the message lies; w 0: no message at all
+    friend void PrintTo(const MessageCase& c, std::ostream* out)
+    {
+        *out << "state " << static_cast<int>(c.state);
+    }
+};
+
+class MessageTest : public PlayFieldPaintTest, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageTest, EachStateShowsItsMessage)
+{
+    StartScene();
+    field->playState = GetParam().state;
+    Paint("message" + std::to_string(static_cast<int>(GetParam().state)) + ".bmp");
+    const MessageCase& c = GetParam();
+    if (c.w > 0) {
+        EXPECT_GT(LitPixels(c.x, c.y, c.w, 18), 50);
+        EXPECT_EQ(0, LitPixels(0, 150, c.x, 50));
+    } else {
+        EXPECT_EQ(0, LitPixels(0, 150, 320, 50));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayFieldPaintTest, MessageTest,
+                         testing::Values(MessageCase{PlayState::Paused, 100, 160, 60},
+                                         MessageCase{PlayState::GameOver, 100, 160, 90},
+                                         MessageCase{PlayState::Running, 0, 0, 0},
+                                         MessageCase{PlayState::Leaving, 0, 0, 0}));
+
+TEST_F(PlayFieldPaintTest, SpritesAndRunningPowerUpsAreDrawn)
+{
+    StartScene();
+    PutBrick(0, 1, 1, 21);
+    PlaceBall(60, 100, 270);
+    Catch(SingleShot);
+    app->Hold(PlayField::KeyFire);
+    field->lastShotTicks = SDL_GetTicks() - 200;
+    Step();
+    DropPowerUp(IronBall, 50, 150);
+    Paint("sprites.bmp");
+
+    // The running power-up at (300, 20) in its frame, with its border keyed
+    // out, and its count beside it.
+    EXPECT_EQ(OnScreen(PowerUpColor(SingleShot)), ColorAt(screen, 305, 25));
+    EXPECT_EQ(0u, ColorAt(screen, 300, 20));
+    EXPECT_GT(LitPixels(310, 30, 10, 12), 3) << "shots left";
+    EXPECT_EQ(OnScreen(FireColor), ColorAt(screen, 153 + 4, 212 + 6));
+    EXPECT_EQ(OnScreen(PowerUpColor(IronBall)), ColorAt(screen, 50 + 10, 150 + 5));
+}
+
+// The outline colour reads as yellow with alpha 0 in SDL_gfx's byte order:
+// fully transparent, so a touched brick looks like any other.
+TEST_F(PlayFieldPaintTest, OutlineOfATouchedBrickIsTransparent)
+{
+    StartScene();
+    PutBrick(0, 1, 100, 50);
+    PlaceBall(107, 61, 80);
+    Paint("outline.bmp");
+    EXPECT_EQ(0u, ColorAt(screen, 115, 50));
+    EXPECT_EQ(0u, ColorAt(screen, 107, 59));
+    EXPECT_EQ(OnScreen(BrickColor(1)), ColorAt(screen, 100, 50));
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+// Power-ups: the running count, catching each kind, refreshing, the speed
+// kinds ending each other, the wall, shots and expiry.
+#include "PlayFieldFixture.h"
+
+#include "LevelFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PowerUpTest : public PlayFieldTest {
+protected:
+    // A running level with one ball flying straight down through the middle
+    // of the field, well away from the paddle, and one brick far off that
+    // keeps the level open.
+    void SetUp() override
+    {
+        PlayFieldTest::SetUp();
+        StartScene();
+        PutBrick(0, 1, 1, 21);
+        PlaceBall(60, 40, 270);
+    }
+    // Fires once through an open gate with the fire key held.
+    void Fire()
+    {
+        app->Hold(PlayField::KeyFire);
+        field->lastShotTicks = SDL_GetTicks() - 200;
+        Step();
+        app->Release(PlayField::KeyFire);
+    }
+    int ShotCount() const { return field->shots.Count(); }
+    fwSDLSprite& Shot(int index) { return *dynamic_cast<fwSDLSprite*>(field->shots.At(index)); }
+};
+
+TEST_F(PowerUpTest, CountsShotsOrSecondsAndRefreshes)
+{
+    CustomPowerUp powerUp;
+    powerUp.Activate(30);
+    EXPECT_EQ(30, powerUp.Remaining());
+    EXPECT_EQ(30, powerUp.startCount);
+    powerUp.UseOne();
+    EXPECT_EQ(29, powerUp.Remaining());
+
+    // Three and a half seconds missed: a late Tick makes up three of them.
+    const Uint32 start = SDL_GetTicks() - 3500;
+    powerUp.periodStart = start;
+    powerUp.Tick();
+    EXPECT_EQ(26, powerUp.Remaining());
+    EXPECT_EQ(start + 3000, powerUp.periodStart);
+
+    powerUp.Refresh();
+    EXPECT_EQ(30, powerUp.Remaining());
+    EXPECT_EQ(start + 3000, powerUp.periodStart);
+
+    powerUp.Activate(1);
+    powerUp.UseOne();
+    powerUp.UseOne();
+    EXPECT_EQ(0, powerUp.Remaining());
+}
+
+TEST_F(PowerUpTest, FindKindTakesTheFirstOfItsKindWhateverItsState)
+{
+    TAPowerUps list;
+    auto* dead = new CustomPowerUp;
+    dead->powerUpKind = IronBall;
+    dead->Kill();
+    auto* alive = new CustomPowerUp;
+    alive->powerUpKind = IronBall;
+    list.Add(nullptr);
+    list.Add(dead);
+    list.Add(alive);
+    EXPECT_EQ(dead, list.FindKind(IronBall));
+    EXPECT_EQ(nullptr, list.FindKind(Wall));
+}
+
+struct CatchCase {
+    int kind;
+    bool runs;       // shown at the right edge afterwards
+    int remaining;   // of the running one
+    float speedDelta;
+    int iron;
+    int ballCount;
+    friend void PrintTo(const CatchCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+};
+
+class CatchTest : public PowerUpTest, public testing::WithParamInterface<CatchCase> {};
+
+TEST_P(CatchTest, AppliesTheEffectOfItsKind)
+{
+    const CatchCase& c = GetParam();
+    Catch(c.kind);
+    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    CustomPowerUp* running = RunningPowerUp(c.kind);
+    ASSERT_EQ(c.runs, running != nullptr) << "kind " << c.kind;
+    EXPECT_EQ(c.runs ? 1 : 0, field->activePowerUps.Count());
+    if (running) {
+        EXPECT_EQ(c.remaining, running->Remaining());
+    }
+    EXPECT_FLOAT_EQ(c.speedDelta, Ball(0).speedDelta);
+    EXPECT_EQ(c.iron, Ball(0).iron);
+    EXPECT_EQ(c.ballCount, field->balls.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUpTest, CatchTest,
+                         testing::Values(CatchCase{SingleShot, true, 10, 0, 0, 1},
+                                         CatchCase{ExtraBall, false, 0, 0, 0, 2},
+                                         CatchCase{LowerSpeed, true, 30, -1, 0, 1},
+                                         CatchCase{FasterSpeed, true, 30, 1, 0, 1},
+                                         CatchCase{IronBall, true, 30, 0, 1, 1},
+                                         CatchCase{Wall, false, 0, 0, 0, 1}));
+
+TEST_F(PowerUpTest, ExtraBallStartsAboveThePaddleCentreWithoutEffects)
+{
+    Catch(LowerSpeed);
+    Catch(ExtraBall);
+    ASSERT_EQ(2, field->balls.Count());
+    taBall& extra = Ball(1);
+    EXPECT_FLOAT_EQ(153, extra.x);
+    EXPECT_FLOAT_EQ(220, extra.y);
+    EXPECT_GT(extra.angle, 30 - 1e-3);
+    EXPECT_LT(extra.angle, 150 + 1e-3);
+    EXPECT_FLOAT_EQ(0, extra.speedDelta);
+    EXPECT_FLOAT_EQ(-1, Ball(0).speedDelta);
+}
+
+TEST_F(PowerUpTest, SameKindAgainRefreshesTheRunningOne)
+{
+    Catch(LowerSpeed);
+    RunningPowerUp(LowerSpeed)->remaining = 12;
+    Catch(LowerSpeed);
+    EXPECT_EQ(1, field->activePowerUps.Count());
+    EXPECT_EQ(30, RunningPowerUp(LowerSpeed)->Remaining());
+    EXPECT_FLOAT_EQ(-1, Ball().speedDelta);
+}
+
+TEST_F(PowerUpTest, FasterSpeedEndsLowerSpeed)
+{
+    Catch(LowerSpeed);
+    Catch(FasterSpeed);
+    ASSERT_EQ(1, field->activePowerUps.Count());
+    EXPECT_EQ(FasterSpeed, field->activePowerUps.PowerUpAt(0)->powerUpKind);
+
+    const float y = Ball().y;
+    Step();
+    EXPECT_FLOAT_EQ(y + 3, Ball().y); // speed 2 + 1
+}
+
+TEST_F(PowerUpTest, TwoCaughtInOneStepAreBothAppliedInOrder)
+{
+    DropPowerUp(IronBall, field->paddleX, field->paddleY);
+    DropPowerUp(SingleShot, field->paddleX + 10, field->paddleY);
+    Step();
+    ASSERT_EQ(2, field->activePowerUps.Count());
+    EXPECT_EQ(IronBall, field->activePowerUps.PowerUpAt(0)->powerUpKind);
+    EXPECT_EQ(SingleShot, field->activePowerUps.PowerUpAt(1)->powerUpKind);
+    EXPECT_EQ(1, Ball().iron);
+}
+
+TEST_F(PowerUpTest, WallIsBuiltAndRebuilt)
+{
+    Catch(Wall);
+    for (int i = 0; i < 20; ++i) {
+        const BrickSlot& brick = field->bricks[300 + i];
+        EXPECT_EQ(1, brick.present);
+        EXPECT_EQ(1, brick.kind);
+        EXPECT_EQ(1, brick.breakable);
+        EXPECT_EQ(10, brick.points);
+        EXPECT_EQ(1 + 16 * i, brick.rect.x);
+        EXPECT_EQ(230, brick.rect.y);
+        EXPECT_EQ(15, brick.rect.w);
+        EXPECT_EQ(9, brick.rect.h);
+    }
+    field->bricks[305].present = 0;
+    Catch(Wall);
+    EXPECT_EQ(1, field->bricks[305].present);
+}
+
+TEST_F(PowerUpTest, WallDoesNotHoldTheLevelOpen)
+{
+    Catch(Wall);
+    field->bricks[0].present = 0;
+    Step();
+    EXPECT_EQ(PlayState::LoadingLevel, field->playState);
+}
+
+TEST_F(PowerUpTest, MissedPowerUpIsKilledBelowTheScreen)
+{
+    DropPowerUp(IronBall, 10, 240);
+    Step();
+    ASSERT_EQ(1, field->fallingPowerUps.Count());
+    EXPECT_FLOAT_EQ(241, field->fallingPowerUps.PowerUpAt(0)->y);
+    Step();
+    EXPECT_EQ(0, field->fallingPowerUps.Count());
+}
+
+TEST_F(PowerUpTest, ShotLeavesThePaddleThroughTheGate)
+{
+    Catch(SingleShot);
+    Fire();
+    ASSERT_EQ(1, ShotCount());
+    EXPECT_FLOAT_EQ(153, Shot(0).x);
+    EXPECT_FLOAT_EQ(212, Shot(0).y); // left at 214, then moved in the same Step
+    EXPECT_EQ(8, Shot(0).w);
+    EXPECT_EQ(12, Shot(0).h);
+    EXPECT_EQ(9, RunningPowerUp(SingleShot)->Remaining());
+
+    // The gate just opened: no second shot however long the key is held.
+    app->Hold(PlayField::KeyFire);
+    field->lastShotTicks = SDL_GetTicks();
+    Step();
+    EXPECT_EQ(1, ShotCount());
+    EXPECT_FLOAT_EQ(210, Shot(0).y);
+}
+
+TEST_F(PowerUpTest, GateRestartsWithoutTheFireKey)
+{
+    Catch(SingleShot);
+    const Uint32 before = SDL_GetTicks() - 200;
+    field->lastShotTicks = before;
+    Step();
+    EXPECT_EQ(0, ShotCount());
+    EXPECT_NE(before, field->lastShotTicks);
+    EXPECT_EQ(10, RunningPowerUp(SingleShot)->Remaining());
+}
+
+TEST_F(PowerUpTest, ShotIsKilledAtTheTop)
+{
+    Catch(SingleShot);
+    Fire();
+    Shot(0).y = 2;
+    Step();
+    ASSERT_EQ(1, ShotCount());
+    EXPECT_FLOAT_EQ(0, Shot(0).y);
+    Step();
+    EXPECT_EQ(0, ShotCount());
+}
+
+struct ShotHitCase {
+    int kind;
+    int powerUp;
+    int kindAfter;
+    int presentAfter;
+    int score;
+    friend void PrintTo(const ShotHitCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+};
+
+class ShotHitTest : public PowerUpTest, public testing::WithParamInterface<ShotHitCase> {};
+
+// The shot leaves at x 153 and rises 2 pixels a Step; a brick at y 190 to
+// 198 stops it. A shot takes points and damage but releases no power-up.
+TEST_P(ShotHitTest, BrickStopsTheShot)
+{
+    const ShotHitCase& c = GetParam();
+    Catch(SingleShot);
+    BrickSlot& brick = PutBrick(1, c.kind, 150, 190, c.powerUp);
+    Fire();
+    Step(20);
+    EXPECT_EQ(0, ShotCount());
+    EXPECT_EQ(c.kindAfter, brick.kind);
+    EXPECT_EQ(c.presentAfter, brick.present);
+    EXPECT_EQ(c.score, field->score);
+    EXPECT_EQ(c.powerUp, brick.powerUp);
+    EXPECT_EQ(0, field->fallingPowerUps.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUpTest, ShotHitTest,
+                         testing::Values(ShotHitCase{10, 0, 10, 1, 0},
+                                         ShotHitCase{7, ExtraBall, 4, 1, 45},
+                                         ShotHitCase{2, 0, 2, 0, 10}));
+
+TEST_F(PowerUpTest, TenthShotEndsSingleShotInTheSameStep)
+{
+    Catch(SingleShot);
+    RunningPowerUp(SingleShot)->remaining = 1;
+    Fire();
+    EXPECT_EQ(1, ShotCount());
+    EXPECT_EQ(nullptr, RunningPowerUp(SingleShot));
+}
+
+class ExpiryTest : public PowerUpTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ExpiryTest, ExpiryTakesTheEffectOffTheFirstBall)
+{
+    Catch(GetParam());
+    RunningPowerUp(GetParam())->remaining = 0;
+    Step();
+    EXPECT_EQ(nullptr, RunningPowerUp(GetParam()));
+    EXPECT_FLOAT_EQ(0, Ball().speedDelta);
+    EXPECT_EQ(0, Ball().iron);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUpTest, ExpiryTest,
+                         testing::Values(LowerSpeed, FasterSpeed, IronBall));
+
+TEST_F(PowerUpTest, TimedPowerUpShowsZeroForOneStepBeforeItGoes)
+{
+    Catch(IronBall);
+    CustomPowerUp* iron = RunningPowerUp(IronBall);
+    iron->remaining = 1;
+    iron->periodStart = SDL_GetTicks() - 1000;
+    Step();
+    ASSERT_EQ(iron, RunningPowerUp(IronBall));
+    EXPECT_EQ(0, iron->Remaining());
+    EXPECT_EQ(1, Ball().iron);
+    Step();
+    EXPECT_EQ(nullptr, RunningPowerUp(IronBall));
+    EXPECT_EQ(0, Ball().iron);
+}
+
+TEST_F(PowerUpTest, EffectsGoToWhicheverBallIsFirst)
+{
+    Catch(ExtraBall);
+    // The first ball leaves the field; the extra ball is first from then on.
+    Ball(0).y = 249;
+    Step();
+    ASSERT_EQ(1, field->balls.Count());
+    Catch(IronBall);
+    EXPECT_EQ(1, Ball(0).iron);
+}
+
+} // namespace

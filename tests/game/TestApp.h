@@ -1,0 +1,21 @@
+// A stand-in for the game's application object in play-field tests: the play
+// field sees the application only through IsKeyDown and OnLevelStarted, so
+// this one holds keys on demand and counts the hook's calls.
+#pragma once
+
+#include "SDLApp.h"
+
+class TestApp : public SDLApp {
+public:
+    // Works on SDL's key-state array, all of the play field's keys released.
+    TestApp();
+    ~TestApp() override;
+
+    void Hold(int key);
+    void Release(int key);
+    void ReleaseAll();
+
+    void OnLevelStarted() override;
+
+    int levelStarts = 0;
+};
