@@ -1,0 +1,1 @@
+"""Generators for Tarvolin's shipped data: one module per kind of file."""

@@ -1,0 +1,43 @@
+"""Play-field looks. Every style draws the same set of sprites at the same
+sizes; the game swaps the whole set when the player picks a skin.
+
+A style module offers: paddle(), ball(), brick(kind) for kinds 1-9,
+fixed_brick() and powerup_frame(column, frame).
+"""
+import numpy as np
+
+# The paddle's width sets the bounce angles: +-50 degrees spread over 40
+# pixels is 2.5 degrees a pixel, fine control without being twitchy.
+PADDLE_W, PADDLE_H = 40, 8
+BALL_SIZE = 6
+BRICK_W, BRICK_H = 15, 9
+
+# The power-up sheet: one column per kind, seven animation frames down.
+PILL_W, PILL_H = 23, 11
+SHEET_COLUMNS = SHEET_ROWS = 7
+
+# In the game's power-up order (columns 0-5): letter and the colour that the
+# editor's picture names promise.
+POWERUPS = [
+    ("S", (40, 110, 240)),   # blue: single shot
+    ("E", (160, 70, 225)),   # violet: extra ball
+    ("L", (240, 200, 30)),   # yellow: lower speed
+    ("F", (150, 155, 165)),  # grey: faster speed
+    ("I", (40, 190, 70)),    # green: iron ball
+    ("W", (160, 95, 45)),    # brown: wall
+]
+
+
+def colour_and_strength(kind):
+    """Brick kinds 1-9 are colours 0-2 with 1-3 hits."""
+    return (kind - 1) % 3, (kind - 1) // 3 + 1
+
+
+def powerup_sheet(style):
+    """The 7 x 7 sheet of 23 x 11 frames on black; column 6 stays blank."""
+    sheet = np.zeros((PILL_H * SHEET_ROWS, PILL_W * SHEET_COLUMNS, 3), dtype=np.uint8)
+    for column in range(len(POWERUPS)):
+        for frame in range(SHEET_ROWS):
+            sheet[frame * PILL_H:(frame + 1) * PILL_H,
+                  column * PILL_W:(column + 1) * PILL_W] = style.powerup_frame(column, frame)
+    return sheet

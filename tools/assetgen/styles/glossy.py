@@ -1,0 +1,144 @@
+"""The default look: glossy bevelled bricks, a chrome paddle with red caps,
+a pearl ball and candy-coloured capsules.
+
+Stronger bricks wear armour: two hits add a recessed steel-edged plate, three
+hits add a gold stud on that plate. A hit strips one layer, so the player
+sees the brick wear down in its own colour.
+"""
+import numpy as np
+
+from .. import glyphs
+from ..pixels import blank, bevel, capsule_mask, disc_mask, edge_of, fill, mix, opaque, put, shade
+from . import (BALL_SIZE, BRICK_H, BRICK_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS,
+               colour_and_strength)
+
+BRICK_COLOURS = [
+    (225, 45, 50),    # colour 1: red
+    (30, 175, 205),   # colour 2: teal
+    (245, 150, 30),   # colour 3: orange
+]
+
+STEEL = (120, 128, 140)
+GOLD = (250, 210, 70)
+
+
+def brick(kind):
+    colour, strength = colour_and_strength(kind)
+    base = BRICK_COLOURS[colour]
+    if strength > 1:
+        base = shade(base, 0.85)
+    img = blank(BRICK_W, BRICK_H, base)
+    # Upper half catches the light: one flat step, no gradient to band.
+    fill(img, 1, 1, BRICK_W - 2, 3, shade(base, 1.25))
+    bevel(img, 0, 0, BRICK_W, BRICK_H, shade(base, 1.6), shade(base, 0.45))
+    put(img, 2, 1, shade(base, 1.8))
+    put(img, 3, 1, shade(base, 1.6))
+    if strength >= 2:
+        # A recessed plate: steel-rimmed for two hits, gold-rimmed for three.
+        rim = GOLD if strength == 3 else (200, 205, 215)
+        bevel(img, 3, 2, BRICK_W - 6, BRICK_H - 4, shade(rim, 1.3), shade(rim, 0.5))
+        fill(img, 4, 3, BRICK_W - 8, BRICK_H - 6, shade(base, 0.6))
+    if strength >= 3:
+        # A gem in the plate's middle.
+        fill(img, 6, 4, 3, 1, GOLD)
+        put(img, 7, 3, shade(GOLD, 1.6))
+        put(img, 7, 5, shade(GOLD, 0.6))
+        put(img, 6, 4, shade(GOLD, 1.3))
+    return img
+
+
+def fixed_brick():
+    img = blank(BRICK_W, BRICK_H, STEEL)
+    # One broad diagonal glint across the plate.
+    for y in range(BRICK_H):
+        for x in range(8 - y, 11 - y):
+            put(img, x, y, shade(STEEL, 1.25))
+    bevel(img, 0, 0, BRICK_W, BRICK_H, (225, 230, 240), (45, 48, 56))
+    bevel(img, 1, 1, BRICK_W - 2, BRICK_H - 2, shade(STEEL, 1.35), shade(STEEL, 0.7))
+    # Four rivets: bright cap, dark underside.
+    for x, y in ((2, 2), (BRICK_W - 4, 2), (2, BRICK_H - 4), (BRICK_W - 4, BRICK_H - 4)):
+        put(img, x, y, (245, 248, 255))
+        put(img, x + 1, y, (175, 180, 190))
+        put(img, x, y + 1, (175, 180, 190))
+        put(img, x + 1, y + 1, (55, 58, 66))
+    return img
+
+
+def paddle():
+    img = blank(PADDLE_W, PADDLE_H)
+    mask = capsule_mask(PADDLE_W, PADDLE_H)
+    chrome = [(235, 240, 250), (205, 212, 225), (170, 178, 192), (150, 158, 172),
+              (130, 138, 152), (110, 116, 130), (85, 90, 102), (60, 64, 74)]
+    caps = [(255, 150, 140), (245, 80, 70), (215, 45, 40), (200, 35, 32),
+            (180, 28, 26), (160, 22, 22), (125, 16, 16), (90, 12, 12)]
+    for y in range(PADDLE_H):
+        for x in range(PADDLE_W):
+            if not mask[y, x]:
+                continue
+            cap = x < 7 or x >= PADDLE_W - 7
+            put(img, x, y, caps[y] if cap else chrome[y])
+    # Dark seams between caps and body, and a glowing centre line.
+    for x in (7, PADDLE_W - 8):
+        fill(img, x, 1, 1, PADDLE_H - 2, (50, 52, 60))
+    fill(img, 9, 3, PADDLE_W - 18, 2, (90, 220, 255))
+    fill(img, 9, 3, PADDLE_W - 18, 1, (190, 245, 255))
+    return img
+
+
+def ball():
+    img = blank(BALL_SIZE, BALL_SIZE)
+    mask = disc_mask(BALL_SIZE)
+    tones = np.array([[0, 0, 1, 1, 0, 0],
+                      [0, 3, 3, 2, 1, 0],
+                      [1, 3, 2, 2, 1, 1],
+                      [1, 2, 2, 1, 1, 1],
+                      [0, 1, 1, 1, 1, 0],
+                      [0, 0, 1, 0, 0, 0]])
+    palette = [(150, 165, 190), (205, 215, 235), (240, 245, 255), (255, 255, 255)]
+    for y in range(BALL_SIZE):
+        for x in range(BALL_SIZE):
+            if mask[y, x]:
+                put(img, x, y, palette[tones[y, x]])
+    return img
+
+
+def powerup_frame(column, frame_index):
+    letter, colour = POWERUPS[column]
+    img = blank(PILL_W, PILL_H)
+    mask = capsule_mask(PILL_W, PILL_H)
+    rim = edge_of(mask)
+    light, body, dark = shade(colour, 1.35), colour, shade(colour, 0.7)
+    # A band of light sweeps across the pill, then rests for a frame.
+    sweep = -4 + 5 * frame_index
+    for y in range(PILL_H):
+        for x in range(PILL_W):
+            if not mask[y, x]:
+                continue
+            c = light if y < 4 else (body if y < 8 else dark)
+            if 0 <= x - sweep + (y // 2) < 2:
+                c = mix(c, (255, 255, 255), 0.4)
+            if rim[y, x]:
+                c = shade(colour, 0.4)
+            put(img, x, y, opaque(c))
+    put(img, 4, 2, opaque((255, 255, 255)))
+    put(img, 5, 2, opaque(shade(colour, 1.7)))
+    _letter(img, letter, colour)
+    return img
+
+
+def _letter(img, letter, colour):
+    mask = glyphs.letter(letter)
+    h, w = mask.shape
+    x0 = (PILL_W - w) // 2
+    y0 = (PILL_H - h) // 2
+    outline = opaque(shade(colour, 0.3))
+    for j in range(h):
+        for i in range(w):
+            if mask[j, i]:
+                for dx, dy in ((1, 0), (0, 1), (1, 1)):
+                    if not (0 <= j + dy < h and 0 <= i + dx < w and mask[j + dy, i + dx]):
+                        put(img, x0 + i + dx, y0 + j + dy, outline)
+    for j in range(h):
+        for i in range(w):
+            if mask[j, i]:
+                put(img, x0 + i, y0 + j, opaque((255, 255, 255)))
