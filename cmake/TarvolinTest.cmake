@@ -12,5 +12,9 @@ function(tarvolin_test name)
     WORKING_DIRECTORY ${workdir}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 300)
+               TIMEOUT 300
+               # The tests of one program share its working folder and so
+               # its log.txt, which each process empties when it starts: run
+               # them one after another (other programs still run alongside).
+               RESOURCE_LOCK ${name})
 endfunction()
