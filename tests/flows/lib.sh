@@ -62,3 +62,36 @@ expect_exit() {
 expect_log() {
     grep -qxF -- "$1" log.txt || fail "log.txt lacks the line '$1'"
 }
+
+# The game's own 320 x 240 picture: a full-screen SDL window shows it in the
+# middle of a larger X screen, and the window itself cannot be read back.
+game_shot() {
+    size=$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    set -- "$1" $size
+    import -window root -crop "320x240+$(( ($2 - 320) / 2 ))+$(( ($3 - 240) / 2 ))" +repage "$1"
+}
+
+# The number of pixels that are not black in the rectangle (x, y, w, h) of a
+# picture.
+lit_count() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -threshold 0 -format "%[fx:round(mean*w*h)]" info:
+}
+
+# True when the pixel (x, y) of a picture is not black; with a width and a
+# height, when some pixel of that rectangle is not.
+lit() {
+    [ "$(lit_count "$1" "$2" "$3" "${4:-1}" "${5:-1}")" -gt 0 ]
+}
+
+# True when the two pictures are the same below the HUD line (y 20 on),
+# which shows the frame rate.
+same_below_hud() {
+    n=$(compare -metric AE "$1[320x220+0+20]" "$2[320x220+0+20]" null: 2>&1)
+    [ "$n" = "0" ]
+}
+
+# Fails unless log.txt begins and ends with the application's start and stop.
+expect_clean_log() {
+    [ "$(head -1 log.txt)" = "starting application" ] || fail "log.txt does not start cleanly"
+    [ "$(tail -1 log.txt)" = "stopping application" ] || fail "log.txt does not stop cleanly"
+}

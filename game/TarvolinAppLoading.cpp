@@ -1,0 +1,67 @@
+// The loading screen: the only place that flips the screen outside the
+// shell's frame, once for each of its six steps.
+#include "TarvolinApp.h"
+
+#include <SDL_mixer.h>
+
+namespace {
+
+constexpr int LoadingSteps = 6;
+constexpr Uint32 StepWait = 100;
+constexpr int ProgressX = 10;
+constexpr int ProgressSpacing = 15;
+constexpr int ProgressY = 210;
+
+} // namespace
+
+void TarvolinApp::LoadResources(SDL_Surface* screen)
+{
+    fwSDLImage background;
+    fwSDLImage progress;
+    // Without the loading screen's own pictures nothing else is loaded; the
+    // menus then run with nothing to draw.
+    if (!background.LoadFromFile("data/images/loading.png") ||
+        !progress.LoadFromFile("data/images/progress.png"))
+        return;
+
+    Mix_VolumeMusic(musicVolume);
+    Mix_Volume(-1, fxVolume);
+    music.ScanDirectory("data/music/");
+
+    for (int step = 0; step < LoadingSteps; ++step) {
+        switch (step) {
+        case 1:
+            if (music.Count() > 0)
+                PlayMusicAt(musicIndex);
+            break;
+        case 2:
+            if (!titleFont.Open("data/fonts/nocontrol.ttf", 24))
+                Quit();
+            if (!textFont.Open("data/fonts/arial.ttf", 14))
+                Quit();
+            if (!menuFont.Open("data/fonts/arial.ttf", 16))
+                Quit();
+            break;
+        case 3:
+            if (!arrow.LoadFromFile("data/images/arrow.png"))
+                Quit();
+            break;
+        case 4:
+            if (!playField.LoadMedia(""))
+                Quit();
+            break;
+        case 5:
+            // Without it the volume sample stays silent; the loader logs why.
+            gameOverSound.LoadFromFile("data/sounds/gameover.wav");
+            break;
+        default:
+            break;
+        }
+
+        background.Draw(screen, 0, 0);
+        for (int block = 0; block <= step; ++block)
+            progress.Draw(screen, ProgressX + ProgressSpacing * block, ProgressY);
+        FlipScreen();
+        SDL_Delay(StepWait);
+    }
+}

@@ -1,0 +1,87 @@
+# A player's evening: New Game, start the level, move the paddle, pause and
+# go on, leave to the menu, raise the music volume in the options, leave them
+# through "Exit" and quit with Escape. The settings file then holds the change.
+. "$(dirname "$0")/lib.sh" "$1" "$2"
+start_game
+sleep 1.5
+game_shot menu.png
+lit menu.png 20 63 || fail "no arrow before \"New Game\""
+
+press space
+sleep 2
+game_shot ready.png
+lit ready.png 150 230 || fail "no paddle at its start"
+! lit ready.png 20 230 || fail "paddle already at the left edge"
+
+press space
+xdotool keydown Left
+sleep 0.4
+xdotool keyup Left
+game_shot moved.png
+lit moved.png 0 230 130 1 || fail "the paddle did not move left"
+! lit moved.png 165 230 || fail "the paddle's right end stayed"
+
+# True when the play field waits for a serve: its second message line
+# ("press start key for menu") is on screen.
+shows_ready() {
+    [ "$(lit_count "$1" 80 180 220 16)" -gt 100 ]
+}
+
+# Pausing needs a press that one frame sees and the next does not: the paused
+# game checks the key again after its wait and would go on at once. A paused
+# game stands still; so does one that lost its ball, which is served again.
+paused=""
+for _ in 1 2 3 4 5 6 7 8; do
+    xdotool keydown b sleep 0.012 keyup b
+    sleep 0.5
+    game_shot paused.png
+    sleep 0.5
+    game_shot paused-later.png
+    if shows_ready paused-later.png; then
+        press space
+        continue
+    fi
+    if same_below_hud paused.png paused-later.png; then paused=1; break; fi
+done
+[ -n "$paused" ] || fail "the game did not pause"
+
+press b 0.3
+sleep 0.2
+game_shot running.png
+sleep 0.3
+game_shot running-later.png
+if same_below_hud running.png running-later.png && ! shows_ready running-later.png; then
+    fail "the game did not go on"
+fi
+
+press Return
+sleep 1
+game_shot back.png
+same_below_hud menu.png back.png || fail "START did not lead back to the main menu"
+
+press Down
+press space
+sleep 0.3
+game_shot options.png
+press Down
+press Right
+press Up
+press Up
+press space
+sleep 0.3
+game_shot saved.png
+lit saved.png 20 93 || fail "not back in the main menu on \"Options\""
+
+press Escape
+expect_exit 0
+expect_clean_log
+grep -qxF "MusicVolume=75" tarvolin.cfg || fail "tarvolin.cfg lacks the change: $(cat tarvolin.cfg)"
+[ "$(cat tarvolin.cfg)" = "Speed=200
+MusicMode=0
+MusicIndex=0
+MusicVolume=75
+FXVolume=100
+Skin=
+PlayMusic=true
+ComputerPlayer=false" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
+echo "ok"

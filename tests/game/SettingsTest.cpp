@@ -1,0 +1,135 @@
+// Reading "tarvolin.cfg" at start-up: defaults, every key, the skin match,
+// the bool rule, unlimited values and a skin name too long to keep.
+#include "TarvolinAppFixture.h"
+
+#include "LogTail.h"
+
+#include <SDL_mixer.h>
+
+using App = TarvolinApp;
+
+class SettingsTest : public TarvolinAppTest {};
+
+TEST_F(SettingsTest, WithoutAFileTheDefaultsHold)
+{
+    Start();
+    EXPECT_EQ(200, app->speed);
+    EXPECT_EQ(0, app->musicMode);
+    EXPECT_EQ(0, app->musicIndex);
+    EXPECT_EQ(70, app->musicVolume);
+    EXPECT_EQ(100, app->fxVolume);
+    EXPECT_TRUE(app->playMusic);
+    EXPECT_FALSE(app->computerPlayer);
+    EXPECT_STREQ("", app->skinName);
+    EXPECT_EQ(0, app->skinIndex);
+    EXPECT_EQ(0, app->mainMenuItem);
+    EXPECT_EQ(0, app->optionsItem);
+    EXPECT_EQ(App::LoadingScreen, app->state);
+}
+
+TEST_F(SettingsTest, EveryKeyIsRead)
+{
+    WriteSkin("neon");
+    WriteSettings("Speed=150\nMusicMode=1\nMusicIndex=2\nMusicVolume=35\nFXVolume=40\n"
+                  "Skin=neon\nPlayMusic=false\nComputerPlayer=true\n");
+    Start();
+    EXPECT_EQ(150, app->speed);
+    EXPECT_EQ(1, app->musicMode);
+    EXPECT_EQ(2, app->musicIndex);
+    EXPECT_EQ(35, app->musicVolume);
+    EXPECT_EQ(40, app->fxVolume);
+    EXPECT_STREQ("neon", app->skinName);
+    EXPECT_EQ(1, app->skinIndex);
+    EXPECT_FALSE(app->playMusic);
+    EXPECT_TRUE(app->computerPlayer);
+}
+
+TEST_F(SettingsTest, SkinMatchesItsFolderIgnoringCase)
+{
+    WriteSkin("Neon");
+    WriteSettings("Skin=nEON\n");
+    Start();
+    EXPECT_EQ(1, app->skinIndex);
+    EXPECT_STREQ("nEON", app->skinName) << "the name stays as read";
+}
+
+TEST_F(SettingsTest, VanishedSkinUsesTheDefaultImagesUntilTheOptionsMenuDropsIt)
+{
+    WriteSettings("Skin=gone\n");
+    Load();
+    EXPECT_EQ(0, app->skinIndex);
+    EXPECT_STREQ("gone", app->skinName);
+
+    OpenOptions();
+    Frame();
+    EXPECT_STREQ("", app->skinName);
+
+    app->state = App::NewGame;
+    Frame();
+    EXPECT_STREQ("data/images/paddle.png", app->playField.paddleImage.Path());
+}
+
+struct BoolValue {
+    const char* text;
+    bool on;
+    friend void PrintTo(const BoolValue& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+};
+
+class PlayMusicValueTest : public SettingsTest, public testing::WithParamInterface<BoolValue> {};
+
+TEST_P(PlayMusicValueTest, ReadsTrueOnlyForTrueAndOne)
+{
+    WriteSettings(std::string("PlayMusic=") + GetParam().text + "\n");
+    Start();
+    EXPECT_EQ(GetParam().on, app->playMusic);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsPlayMusic, PlayMusicValueTest,
+                         testing::Values(BoolValue{"true", true}, BoolValue{"1", true},
+                                         BoolValue{"yes", false}, BoolValue{"TRUE", false},
+                                         BoolValue{"", false}),
+                         [](const testing::TestParamInfo<BoolValue>& info) {
+                             return "Value" + std::to_string(info.index);
+                         });
+
+TEST_F(SettingsTest, ValuesOutsideTheMenusRangesAreUsedUnchanged)
+{
+    WriteSettings("MusicVolume=200\nFXVolume=-20\nSpeed=999\nMusicMode=7\n");
+    Load();
+    EXPECT_EQ(200, app->musicVolume);
+    EXPECT_EQ(-20, app->fxVolume);
+    EXPECT_EQ(999, app->speed);
+    EXPECT_EQ(7, app->musicMode);
+    EXPECT_EQ(128, Mix_VolumeMusic(-1)) << "the mixer limits it";
+}
+
+TEST_F(SettingsTest, BrokenFileKeepsWhatWasReadBeforeTheBadLine)
+{
+    WriteSettings("Speed=100\nthis is no setting\nMusicMode=1\n");
+    LogTail log;
+    Start();
+    EXPECT_EQ(100, app->speed);
+    EXPECT_EQ(0, app->musicMode);
+    EXPECT_TRUE(log.Contains("Config file reader:"));
+}
+
+TEST_F(SettingsTest, SkinNameTooLongForTheMemberIsRefused)
+{
+    WriteSkin("neon");
+    const std::string name(300, 'n');
+    WriteSettings("Skin=" + name + "\n");
+    LogTail log;
+    Start();
+    EXPECT_EQ(0, app->skinIndex);
+    EXPECT_STREQ("", app->skinName);
+    EXPECT_TRUE(log.Contains("TarvolinApp::LoadSettings - Skin name too long: " + name));
+}
+
+TEST_F(SettingsTest, SkinNameOfTheLongestLengthIsKept)
+{
+    const std::string name(255, 'n');
+    WriteSettings("Skin=" + name + "\n");
+    Start();
+    EXPECT_EQ(name, std::string(app->skinName));
+    EXPECT_EQ('\0', app->skinName[255]);
+}

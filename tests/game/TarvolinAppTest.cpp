@@ -1,0 +1,364 @@
+// The application's life: the skin list, the loading screen, the state
+// machine from the menu into play and back, the option "level", the A+B
+// chord and the music it chooses.
+#include "TarvolinAppFixture.h"
+
+#include "MediaFiles.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+
+using App = TarvolinApp;
+
+// --- Skin list --------------------------------------------------------------
+
+TEST_F(TarvolinAppTest, SkinListIsDefaultThenEveryFolderOfTheImageFolder)
+{
+    WriteSkin("neon");
+    WriteSkin("classic");
+    dir.Write("data/images/notes.txt", "not a skin");
+    Start();
+    ASSERT_EQ(3u, app->skins.size());
+    EXPECT_EQ("default", app->skins[0]);
+    std::vector<std::string> folders(app->skins.begin() + 1, app->skins.end());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ((std::vector<std::string>{"classic", "neon"}), folders);
+}
+
+TEST_F(TarvolinAppTest, ImageFolderWithoutSubfoldersGivesOnlyTheDefaultSkin)
+{
+    Remove("data/images");
+    std::filesystem::create_directories(dir.File("data/images"));
+    Start();
+    EXPECT_EQ(std::vector<std::string>{"default"}, app->skins);
+}
+
+TEST_F(TarvolinAppTest, MissingImageFolderEndsTheProcessWithStatusOne)
+{
+    Remove("data/images");
+    EXPECT_EXIT(Start(), testing::ExitedWithCode(1), "Unable to open directory: ");
+}
+
+// --- Loading screen ---------------------------------------------------------
+
+TEST_F(TarvolinAppTest, LoadingScreenShowsSixFramesAndLoadsEverything)
+{
+    Start();
+    Frame();
+    EXPECT_EQ(6, app->flips);
+    EXPECT_EQ(App::AfterLoading, app->state);
+    EXPECT_FALSE(app->quit);
+    EXPECT_TRUE(app->titleFont.IsReady());
+    EXPECT_TRUE(app->textFont.IsReady());
+    EXPECT_TRUE(app->menuFont.IsReady());
+    EXPECT_TRUE(app->arrow.loaded);
+    EXPECT_TRUE(app->gameOverSound.loaded);
+    EXPECT_TRUE(app->playField.paddleImage.loaded);
+    EXPECT_EQ(3, app->music.Count());
+
+    // The last frame still stands on the screen: six blocks, then background.
+    for (int block = 0; block < 6; ++block)
+        EXPECT_EQ(OnScreen(ProgressColor), Pixel(10 + 15 * block + 5, 215)) << block;
+    EXPECT_EQ(OnScreen(LoadingColor), Pixel(10 + 15 * 6 + 5, 215));
+    EXPECT_EQ(OnScreen(LoadingColor), Pixel(5, 205));
+    SaveShot("loading.bmp");
+
+    Frame();
+    EXPECT_EQ(App::MainMenu, app->state);
+}
+
+TEST_F(TarvolinAppTest, LoadingAppliesTheVolumesAndStartsTheChosenTrack)
+{
+    WriteSettings("MusicIndex=2\nMusicVolume=40\nFXVolume=90\n");
+    Load();
+    EXPECT_EQ(40, Mix_VolumeMusic(-1));
+    EXPECT_EQ(90, Mix_Volume(0, -1));
+    EXPECT_EQ(1, Mix_PlayingMusic());
+    EXPECT_EQ(app->music.Track(2), app->music.current);
+}
+
+TEST_F(TarvolinAppTest, SavedTrackBeyondTheListPlaysNothing)
+{
+    WriteSettings("MusicIndex=3\n");
+    Load();
+    EXPECT_EQ(0, Mix_PlayingMusic());
+    EXPECT_EQ(nullptr, app->music.current);
+}
+
+TEST_F(TarvolinAppTest, EmptyMusicFolderLeavesTheOptionsMenuWorking)
+{
+    Remove("data/music");
+    std::filesystem::create_directories(dir.File("data/music"));
+    WriteSettings("MusicMode=2\n");
+    Load();
+    EXPECT_EQ(0, Mix_PlayingMusic());
+    OpenOptions(4);
+    Press(KeyRight);
+    Frame(60);
+    EXPECT_EQ(0, Mix_PlayingMusic());
+    EXPECT_FALSE(Drawn(170, 91, 150, 18)) << "no file name under \"Music file\"";
+}
+
+TEST_F(TarvolinAppTest, WithoutTheProgressImageNothingLoadsAndTheMenusStillRun)
+{
+    Remove("data/images/progress.png");
+    Load();
+    EXPECT_EQ(0, app->flips);
+    EXPECT_FALSE(app->quit);
+    EXPECT_FALSE(app->titleFont.IsReady());
+    EXPECT_FALSE(app->arrow.loaded);
+    EXPECT_FALSE(app->playField.paddleImage.loaded);
+    EXPECT_EQ(0, app->music.Count());
+    EXPECT_EQ(App::MainMenu, app->state);
+
+    Press(KeyDown);
+    Frame();
+    EXPECT_EQ(1, app->mainMenuItem);
+    EXPECT_FALSE(Drawn(0, 0, 320, 240));
+    Press(KeySpace);
+    Frame(2);
+    EXPECT_EQ(App::OptionsMenu, app->state);
+    EXPECT_FALSE(Drawn(0, 0, 320, 240));
+}
+
+class MissingResourceTest : public TarvolinAppTest,
+                            public testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingResourceTest, EndsTheProgramOnlyAfterTheLoadingScreen)
+{
+    Remove(GetParam());
+    Start();
+    Frame();
+    EXPECT_EQ(6, app->flips) << "the loading screen runs to its end";
+    EXPECT_TRUE(app->quit);
+}
+
+// The game-over sound is the options menu's sample, but the play field needs
+// it as well, so it is as vital as the rest.
+INSTANTIATE_TEST_SUITE_P(AppFiles, MissingResourceTest,
+                         testing::Values("data/fonts/nocontrol.ttf", "data/fonts/arial.ttf",
+                                         "data/images/arrow.png", "data/images/paddle.png",
+                                         "data/images/fire.png", "data/sounds/gameover.wav"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// --- Into play and back -------------------------------------------------------
+
+TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
+{
+    WriteSettings("ComputerPlayer=true\n");
+    Load();
+    Press(KeySpace);
+    Frame();
+    EXPECT_EQ(App::NewGame, app->state);
+    Frame();
+    EXPECT_EQ(App::StartLevel, app->state);
+    Frame();
+    EXPECT_EQ(App::Playing, app->state);
+    EXPECT_EQ(PlayState::Ready, app->playField.playState);
+    EXPECT_EQ(1, app->playField.levelNumber);
+    EXPECT_EQ(1, app->playField.autoPlay);
+
+    Frame();
+    EXPECT_TRUE(Drawn(0, 220, 320, 20)) << "the paddle is drawn";
+    SaveShot("play.bmp");
+
+    Press(KeyReturn);
+    Frame(2);
+    EXPECT_EQ(App::MainMenu, app->state);
+}
+
+TEST_F(TarvolinAppTest, MissingFirstLevelReturnsToTheMenu)
+{
+    Remove("data/levels/level1.txt");
+    Load();
+    Press(KeySpace);
+    Frame(2);
+    ASSERT_EQ(App::StartLevel, app->state);
+    // The play field's first update, in the same frame, ends play.
+    Frame();
+    EXPECT_EQ(PlayState::Leaving, app->playField.playState);
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_FALSE(app->quit);
+}
+
+TEST_F(TarvolinAppTest, NewGameLoadsTheChosenSkin)
+{
+    WriteSkin("neon");
+    WriteSettings("Skin=neon\n");
+    Load();
+    Press(KeySpace);
+    Frame(2);
+    EXPECT_STREQ("data/images/neon/paddle.png", app->playField.paddleImage.Path());
+}
+
+TEST_F(TarvolinAppTest, NewGameWithFailingSkinMediaQuits)
+{
+    WriteSkin("broken");
+    Remove("data/images/broken/ball.png");
+    WriteSettings("Skin=broken\n");
+    Load();
+    Press(KeySpace);
+    Frame(2);
+    EXPECT_TRUE(app->quit);
+}
+
+TEST_F(TarvolinAppTest, UnknownStateReturnsToTheMenu)
+{
+    Load();
+    for (Sint32 odd : {-1, 9, 1000}) {
+        app->state = odd;
+        Frame();
+        EXPECT_EQ(App::MainMenu, app->state) << odd;
+    }
+    app->state = App::ExitGame;
+    Frame();
+    EXPECT_TRUE(app->quit);
+}
+
+// --- The A+B chord -----------------------------------------------------------
+
+TEST_F(TarvolinAppTest, ChordInTheMainMenuQuits)
+{
+    Load();
+    Hold(KeyA);
+    Hold(KeyB);
+    Frame();
+    EXPECT_TRUE(app->quit);
+}
+
+TEST_F(TarvolinAppTest, ChordElsewhereReturnsToTheMainMenu)
+{
+    Load();
+    for (Sint32 from : {App::OptionsMenu, App::CreditsScreen}) {
+        app->state = from;
+        Hold(KeyA);
+        Hold(KeyB);
+        Frame();
+        EXPECT_EQ(App::MainMenu, app->state) << from;
+        EXPECT_FALSE(app->quit);
+    }
+
+    Press(KeySpace);
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    Hold(KeyA);
+    Hold(KeyB);
+    Frame();
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_EQ(PlayState::Ready, app->playField.playState) << "the play field is not told";
+}
+
+TEST_F(TarvolinAppTest, OneChordKeyAloneDoesNothing)
+{
+    Load();
+    Hold(KeyA);
+    Frame();
+    EXPECT_FALSE(app->quit);
+    EXPECT_EQ(App::MainMenu, app->state);
+}
+
+// --- The option "level" -------------------------------------------------------
+
+TEST_F(TarvolinAppTest, NamedLevelIsPlayedAtOnceAndAgainAfterPlayEnds)
+{
+    WriteLevel("mine.lvl", "my level");
+    Load({"--level=mine.lvl"});
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    EXPECT_EQ("my level", app->playField.levelData.name);
+    EXPECT_EQ(PlayState::Ready, app->playField.playState);
+    EXPECT_EQ(1, app->playField.bricks[40].present);
+
+    Press(KeyReturn);
+    Frame(2);
+    EXPECT_EQ(App::MainMenu, app->state);
+    Frame();
+    EXPECT_EQ(App::NewGame, app->state) << "the menu is never shown";
+    Frame(2);
+    EXPECT_EQ(App::Playing, app->state);
+    EXPECT_EQ("my level", app->playField.levelData.name);
+    EXPECT_EQ(PlayState::Ready, app->playField.playState);
+    EXPECT_FALSE(app->quit);
+}
+
+TEST_F(TarvolinAppTest, MissingNamedLevelEndsTheProgramAfterTheLoadingScreen)
+{
+    Load({"--level=gone.lvl"});
+    EXPECT_EQ(6, app->flips);
+    Frame(3);
+    EXPECT_EQ(App::ExitGame, app->state);
+    EXPECT_FALSE(app->quit);
+    Frame();
+    EXPECT_TRUE(app->quit);
+}
+
+// --- Music --------------------------------------------------------------------
+
+TEST_F(TarvolinAppTest, LevelMusicFollowsTheLevelNameInModeZeroOnly)
+{
+    WriteLevel("level1.txt", "THREE.wav");
+    WriteSettings("PlayMusic=false\n");
+    Load();
+    app->playMusic = true;
+    Press(KeySpace);
+    Frame(3);
+    EXPECT_EQ(app->music.Track(TrackIndex("three.wav")), app->music.current);
+    EXPECT_EQ(1, Mix_PlayingMusic());
+
+    for (Sint32 mode : {App::RandomMusic, App::SingleSong}) {
+        Mix_HaltMusic();
+        app->music.current = nullptr;
+        app->musicMode = mode;
+        app->OnLevelStarted();
+        EXPECT_EQ(nullptr, app->music.current) << mode;
+    }
+}
+
+TEST_F(TarvolinAppTest, LevelWithoutAMatchingTrackKeepsTheMusicThatPlays)
+{
+    WriteLevel("level1.txt", "silence.ogg");
+    WriteSettings("MusicIndex=1\n");
+    Load();
+    SDLMusic* playing = app->music.current;
+    ASSERT_NE(nullptr, playing);
+    Press(KeySpace);
+    Frame(3);
+    EXPECT_EQ(playing, app->music.current);
+    EXPECT_EQ(1, Mix_PlayingMusic());
+}
+
+TEST_F(TarvolinAppTest, EndedTrackPlaysAgainWhileMusicIsOn)
+{
+    Load();
+    ASSERT_NE(nullptr, app->music.current);
+    Mix_HaltMusic();
+    app->OnMusicFinished();
+    EXPECT_EQ(1, Mix_PlayingMusic());
+
+    Mix_HaltMusic();
+    app->playMusic = false;
+    app->OnMusicFinished();
+    EXPECT_EQ(0, Mix_PlayingMusic());
+}
+
+TEST_F(TarvolinAppTest, TrackIndicesOutsideTheListAreIgnored)
+{
+    WriteSettings("PlayMusic=false\n");
+    Load();
+    app->playMusic = true;
+    for (int index : {-1, 3, 1000}) {
+        app->PlayMusicAt(index);
+        app->StopMusicAt(index);
+        EXPECT_EQ(0, Mix_PlayingMusic()) << index;
+    }
+    app->PlayMusicAt(0);
+    EXPECT_EQ(1, Mix_PlayingMusic());
+}
