@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,10 +65,24 @@ TEST(ProgramTest, NoAudioDeviceIsLoggedAndTheProgramEndsCleanly)
 TEST(ProgramTest, RunsUntilAskedToQuit)
 {
     TempDir dir;
-    EXPECT_EQ(0, RunGame(dir, "dummy", {"--level=test.lvl", "--", "-", "extra"}, 700));
+    std::filesystem::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data",
+                                              dir.File("data"));
+    EXPECT_EQ(0, RunGame(dir, "dummy", {"--", "-", "extra"}, 1500));
     std::vector<std::string> lines = LogLines(dir);
     std::vector<std::string> expected = {"starting application",
                                          "  SDLApp::InitSDL: Surface Surface enabled...",
-                                         "  SDLApp::InitSDL: Done", "stopping application"};
+                                         "  SDLApp::InitSDL: Done",
+                                         // No settings file yet: the defaults stay.
+                                         "Config file reader: unable to open",
+                                         "stopping application"};
     EXPECT_EQ(expected, lines);
+}
+
+TEST(ProgramTest, MissingImageFolderEndsWithStatusOne)
+{
+    TempDir dir;
+    EXPECT_EQ(1, RunGame(dir, "dummy", {}));
+    std::vector<std::string> lines = LogLines(dir);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("starting application", lines.front());
 }
