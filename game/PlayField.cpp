@@ -182,6 +182,10 @@ void PlayField::Update(SDLApp& app)
         break;
     case PlayState::Paused:
         SDL_Delay(KeyWait);
+        // The key states were read before the wait: without reading them
+        // again, the press that paused the game would still look held here
+        // and resume it at once.
+        app.RefreshKeys();
         if (app.IsKeyDown(KeyPause)) {
             playState = PlayState::Running;
             SDL_Delay(KeyWait);

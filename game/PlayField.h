@@ -4,8 +4,9 @@
 //
 // The application (TarvolinApp) holds one and, while a game is on, calls
 // Paint and then Update once per frame. The play field talks back to the
-// application only through SDLApp::IsKeyDown (the plain form) and the hook
-// OnLevelStarted, so tests drive it with a small SDLApp of their own. Fields
+// application only through SDLApp::IsKeyDown (the plain form), RefreshKeys
+// (after a wait inside a frame) and the hook OnLevelStarted, so tests drive it
+// with a small SDLApp of their own. Fields
 // are public: the application reads and sets the flags and counters, and
 // tests set the scene up directly (bricks, balls, time fields).
 #pragma once

@@ -206,14 +206,19 @@ bool SDLApp::IsKeyDown(int key, bool waitForRelease)
     // The screen stays frozen while the key is held: nothing is drawn here.
     while (keys[key]) {
         SDL_Event event;
-        if (SDL_PollEvent(&event)) {
+        if (SDL_PollEvent(&event))
             HandleEvent(event);
-        } else {
-            keys = SDL_GetKeyState(nullptr);
-            MapButtonsToKeys(keys);
-        }
+        else
+            RefreshKeys();
     }
     return true;
+}
+
+void SDLApp::RefreshKeys()
+{
+    SDL_PumpEvents();
+    keys = SDL_GetKeyState(nullptr);
+    MapButtonsToKeys(keys);
 }
 
 bool SDLApp::HasOption(const char* name)

@@ -46,6 +46,10 @@ public:
     // True while the key is held. With waitForRelease the call blocks until
     // the key is let go (events are still handled), so one press acts once.
     bool IsKeyDown(int key, bool waitForRelease = false);
+    // Reads the controls afresh. The key states are otherwise taken once at
+    // the start of a frame; code that waits inside a frame calls this before
+    // asking for keys again, so a key let go during the wait reads released.
+    virtual void RefreshKeys();
     bool HasOption(const char* name);
     const char* GetOption(const char* name);
     void Quit();

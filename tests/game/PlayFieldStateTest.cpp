@@ -244,6 +244,21 @@ TEST_F(PlayFieldStateTest, PauseFreezesPlayUntilThePauseKey)
     EXPECT_EQ(PlayState::Running, field->playState);
 }
 
+// A player's press lasts longer than a frame: the key still reads held when
+// the next frame starts, and is let go during that frame's wait.
+TEST_F(PlayFieldStateTest, APausePressLetGoDuringTheWaitKeepsThePause)
+{
+    BeginLevelOne({"1."});
+    field->playState = PlayState::Running;
+    app->Hold(PlayField::KeyPause);
+    Update();
+    ASSERT_EQ(PlayState::Paused, field->playState);
+
+    app->releaseOnRefresh = true;
+    Update();
+    EXPECT_EQ(PlayState::Paused, field->playState);
+}
+
 TEST_F(PlayFieldStateTest, LevelOfFixedBricksOnlyCompletesOnItsFirstStep)
 {
     BeginLevelOne({"#.#.#."});

@@ -42,3 +42,10 @@ void TestApp::OnLevelStarted()
 {
     ++levelStarts;
 }
+
+void TestApp::RefreshKeys()
+{
+    SDLApp::RefreshKeys();
+    if (releaseOnRefresh)
+        ReleaseAll();
+}

@@ -16,6 +16,10 @@ public:
     void ReleaseAll();
 
     void OnLevelStarted() override;
+    // Lets the player's keys go when the play field reads them afresh after
+    // a wait, when releaseOnRefresh is set.
+    void RefreshKeys() override;
 
     int levelStarts = 0;
+    bool releaseOnRefresh = false;
 };
