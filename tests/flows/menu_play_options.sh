@@ -27,12 +27,11 @@ shows_ready() {
     [ "$(lit_count "$1" 80 180 220 16)" -gt 100 ]
 }
 
-# Pausing needs a press that one frame sees and the next does not: the paused
-# game checks the key again after its wait and would go on at once. A paused
-# game stands still; so does one that lost its ball, which is served again.
+# A paused game stands still; so does one that lost its ball, which is
+# served again before trying once more.
 paused=""
-for _ in 1 2 3 4 5 6 7 8; do
-    xdotool keydown b sleep 0.012 keyup b
+for _ in 1 2 3 4; do
+    press b
     sleep 0.5
     game_shot paused.png
     sleep 0.5
@@ -45,14 +44,19 @@ for _ in 1 2 3 4 5 6 7 8; do
 done
 [ -n "$paused" ] || fail "the game did not pause"
 
-press b 0.3
-sleep 0.2
-game_shot running.png
-sleep 0.3
-game_shot running-later.png
-if same_below_hud running.png running-later.png && ! shows_ready running-later.png; then
-    fail "the game did not go on"
-fi
+# The paused game reads B after each 200 ms wait: a firm press resumes it.
+resumed=""
+for _ in 1 2 3 4; do
+    press b 0.2
+    game_shot running.png
+    sleep 0.3
+    game_shot running-later.png
+    if ! same_below_hud running.png running-later.png || shows_ready running-later.png; then
+        resumed=1
+        break
+    fi
+done
+[ -n "$resumed" ] || fail "the game did not go on"
 
 press Return
 sleep 1
