@@ -4,7 +4,15 @@ BUILD := build
 JOBS ?= $(shell nproc)
 HEADLESS := SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run test assets
+FUZZ_BUILD := build-fuzz
+ASAN_BUILD := build-asan
+# Leaks are findings; the suppressions name only leaks inside system
+# libraries. UBSan stops at its first report, so ctest sees the failure.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: all deps build run test assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan
 
 all: build
 
@@ -27,3 +35,30 @@ test: build
 assets:
 	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/make_assets.py
+
+# libFuzzer targets, built with clang in their own folder (every library gets
+# the fuzzer's coverage hooks and the sanitizers). "fuzz" runs each target for
+# a minute, "fuzz-smoke" for a few seconds (CI); a finding fails the target.
+$(FUZZ_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTARVOLIN_FUZZ=ON -DTARVOLIN_TESTS=OFF -DTARVOLIN_WERROR=ON
+
+fuzz-deps:
+	@scripts/install-deps.sh build fuzz
+
+fuzz-build: fuzz-deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) 60
+
+fuzz-smoke: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) 5
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (gcc) in its own folder, run headless like "test".
+$(ASAN_BUILD)/build.ninja:
+	CC=gcc CXX=g++ cmake -S . -B $(ASAN_BUILD) -G Ninja -DTARVOLIN_SANITIZE=ON -DTARVOLIN_WERROR=ON
+
+test-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(HEADLESS) $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -144,22 +143,20 @@ int CreateReplacement(const std::string& target, std::string& tempPath)
         return -1;
     }
 
-    // O_EXCL with a name of our own rather than mkstemp: the kernel then
-    // applies the umask, where mkstemp would leave 0600.
-    static std::atomic<unsigned> serial{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target + ".new" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-        int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd >= 0 && replacing && fchmod(fd, mode) != 0) {
-            close(fd);
-            unlink(tempPath.c_str());
-            return -1;
-        }
-        return fd;
+    // One fixed name beside the target: a save cut short leaves at most this
+    // one file, which the next save clears and reuses. O_EXCL rather than
+    // mkstemp: the kernel then applies the umask, where mkstemp would leave
+    // 0600, and a link planted under that name is never followed.
+    tempPath = target + ".new";
+    if (unlink(tempPath.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 && replacing && fchmod(fd, mode) != 0) {
+        close(fd);
+        unlink(tempPath.c_str());
+        return -1;
     }
-    return -1;
+    return fd;
 }
 
 bool WriteFully(int fd, const std::string& text)

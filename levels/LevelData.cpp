@@ -3,6 +3,8 @@
 #include "LevelFormat.h"
 #include "fwLog.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -22,6 +24,12 @@ constexpr Uint16 BrickHeight = 9;
 // The text after the ":" and the name line are read up to 511 characters
 // each; the rest of a longer line counts as the following line.
 constexpr int LineLength = 512;
+
+bool IsFolder(std::FILE* file)
+{
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 bool IsWhiteSpace(int c)
 {
@@ -115,6 +123,10 @@ int LevelData::Loading(const char* path, int top)
 
     // Binary: the reader sees CR and LF as they stand on every platform.
     File file(std::fopen(path, "rb"));
+    // A folder opens but reads as nothing; taken for a level it would be an
+    // empty one, finished at once ("--level=" names data/levels/ itself).
+    if (file && IsFolder(file.get()))
+        file.reset();
     if (!file) {
         theLog.Write("LevelData::Loading - Unknown level file", path);
         return 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -178,21 +179,27 @@ TEST_P(LevelDataLoadTest, GivesSlotsAndName)
 INSTANTIATE_TEST_SUITE_P(Files, LevelDataLoadTest, ::testing::ValuesIn(LoadCases()),
                          [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.label; });
 
-TEST(LevelDataTest, MissingFileIsLoggedAndLeavesResetSlots)
+TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
 {
     TempDir dir;
-    LevelData data;
-    ASSERT_EQ(data.Loading(dir.Write("level1.txt", "7W\r\n").c_str(), Top), 1);
+    std::filesystem::create_directory(dir.File("folder.txt"));
+    // A missing file; a folder, which opens but is no level ("--level=" names
+    // data/levels/ itself).
+    for (std::string path : {dir.File("level2.txt"), dir.File("folder.txt"), dir.File("")}) {
+        SCOPED_TRACE(path);
+        LevelData data;
+        ASSERT_EQ(data.Loading(dir.Write("level1.txt", "7W\r\n:\r\nName\r\n").c_str(), Top), 1);
 
-    LogTail log;
-    std::string missing = dir.File("level2.txt");
-    EXPECT_EQ(data.Loading(missing.c_str(), Top), 0);
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"  LevelData::Loading - Unknown level file: " + missing});
-    for (const BrickSlot& slot : data.slots) {
-        EXPECT_EQ(slot.present, 0);
-        EXPECT_EQ(slot.kind, 0);
-        EXPECT_EQ(slot.powerUp, 0);
-        EXPECT_EQ(slot.rect.w, 0);
+        LogTail log;
+        EXPECT_EQ(data.Loading(path.c_str(), Top), 0);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"  LevelData::Loading - Unknown level file: " + path});
+        for (const BrickSlot& slot : data.slots) {
+            EXPECT_EQ(slot.present, 0);
+            EXPECT_EQ(slot.kind, 0);
+            EXPECT_EQ(slot.powerUp, 0);
+            EXPECT_EQ(slot.rect.w, 0);
+        }
+        EXPECT_EQ(data.name, "");
     }
 }
 
