@@ -1,6 +1,7 @@
 # Helpers for driving the real game in a window under Xvfb, shared by the
 # flow scripts. A flow runs in a scratch folder of its own that sees the run
-# folder's data, so it never touches a player's log or settings.
+# folder's data, so it never touches a player's log or settings, and on an X
+# server of its own.
 #   usage: . lib.sh <run folder> <scratch folder>
 set -u
 RUN_DIR=$1
@@ -9,7 +10,20 @@ rm -rf "$WORK_DIR"
 mkdir -p "$WORK_DIR"
 [ -d "$RUN_DIR/data" ] && ln -s "$RUN_DIR/data" "$WORK_DIR/data"
 cd "$WORK_DIR" || exit 1
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+# Xvfb picks a free display number itself and reports it when it is ready,
+# so flows started side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.txt &
+XVFB_PID=$!
+trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
+for _ in $(seq 100); do
+    [ -s display.txt ] && break
+    sleep 0.05
+done
+[ -s display.txt ] || { echo "FAIL: Xvfb did not start" >&2; cat xvfb.txt >&2; exit 1; }
+export DISPLAY=":$(cat display.txt)"
+# Real windows: the test run's headless settings do not apply here.
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 
 fail() {
     echo "FAIL: $*" >&2
