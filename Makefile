@@ -12,7 +12,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan
+.PHONY: all deps build run test assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench
 
 all: build
 
@@ -35,6 +35,17 @@ test: build
 assets:
 	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/make_assets.py
+
+# The benchmarks (bench/): instructions per frame of four scenes (callgrind),
+# peak heap, peak resident memory and start-up time of a play session, wall
+# time per frame; prints the table that docs/performance.md keeps. Configures
+# again, so a build folder made before Google Benchmark was installed gets the
+# benchmark program.
+bench:
+	@scripts/install-deps.sh build bench
+	cmake -S . -B $(BUILD) -G Ninja -DTARVOLIN_WERROR=ON
+	cmake --build $(BUILD) --target tarvolin-bench -j $(JOBS)
+	bench/run.sh $(BUILD)
 
 # libFuzzer targets, built with clang in their own folder (every library gets
 # the fuzzer's coverage hooks and the sanitizers). "fuzz" runs each target for

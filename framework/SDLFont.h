@@ -1,12 +1,14 @@
 // A TrueType font for drawing text and numbers in white.
 //
-// Every draw renders the text afresh (anti-aliased, with per-pixel alpha),
-// blits it and frees it; for fixed captions SDLLabel keeps one rendering. The
-// play field and the menus use it. The TrueType engine is started by the
-// first Open in the process and never stopped. A font that failed to open
-// draws nothing.
+// A text is rendered anti-aliased, with per-pixel alpha, and blitted. The
+// font keeps the renderings of the texts it drew lately (SDLTextCache), so a
+// text drawn again, as the menus and the HUD do every frame, is only blitted;
+// for fixed captions SDLLabel keeps a rendering of its own. The play field and
+// the menus use it. The TrueType engine is started by the first Open in the
+// process and never stopped. A font that failed to open draws nothing.
 #pragma once
 
+#include "SDLTextCache.h"
 #include "fwObject.h"
 
 #include <SDL.h>
@@ -22,11 +24,13 @@ public:
 
     virtual void Hook(const void*);
     // Opens the file at that point size; a font opened before is closed first.
+    // A TrueType file cut short fails like a missing one.
     virtual bool Open(const char* path, int size);
     // The text (Latin-1) in white; the caller owns the surface. Null when the
     // font is not open or rendering fails.
     virtual SDL_Surface* Render(const char* text);
-    // Draws the text with its top-left corner at (x, y).
+    // Draws the text with its top-left corner at (x, y); renders it only when
+    // the font does not hold a rendering of it already.
     virtual void DrawText(SDL_Surface* target, int x, int y, const char* text);
     virtual void DrawInt(SDL_Surface* target, int x, int y, int value);
     // Draws the value with two decimals.
@@ -37,6 +41,7 @@ public:
 private:
     TTF_Font* font = nullptr;
     bool ready = false;
+    SDLTextCache rendered;
 
     static bool engineStarted;
 };

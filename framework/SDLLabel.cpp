@@ -4,30 +4,16 @@
 
 SDLLabel::SDLLabel() = default;
 
-SDLLabel::~SDLLabel()
-{
-    Release();
-}
+SDLLabel::~SDLLabel() = default;
 
-void SDLLabel::SetText(SDLFont* font, const char* text)
+void SDLLabel::SetText(SDLFont* font, const char* newText)
 {
-    Release();
+    text = SDLTextImage();
     if (font)
-        textSurface = font->Render(text);
+        text = SDLTextImage(font->Render(newText));
 }
 
 int SDLLabel::Draw(SDL_Surface* target, int x, int y)
 {
-    if (!textSurface)
-        return 0;
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    return SDL_UpperBlit(textSurface, nullptr, target, &at);
-}
-
-void SDLLabel::Release()
-{
-    if (textSurface) {
-        SDL_FreeSurface(textSurface);
-        textSurface = nullptr;
-    }
+    return text.Draw(target, x, y);
 }

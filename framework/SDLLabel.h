@@ -2,6 +2,8 @@
 // play field uses labels for its fixed captions.
 #pragma once
 
+#include "SDLTextImage.h"
+
 #include <SDL.h>
 
 class SDLFont;
@@ -21,7 +23,5 @@ public:
     virtual int Draw(SDL_Surface* target, int x, int y);
 
 private:
-    void Release();
-
-    SDL_Surface* textSurface = nullptr;
+    SDLTextImage text;
 };

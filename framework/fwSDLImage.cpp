@@ -123,7 +123,7 @@ SDL_Rect fwSDLImage::BoundsAt(int x, int y) const
 
 void fwSDLImage::Draw(SDL_Surface* target, SDL_Rect at)
 {
-    if (!display)
+    if (!display || CopyWhole(target, at.x, at.y))
         return;
     // SDL writes the clipped rectangle back into the destination.
     SDL_Rect destination = at;
@@ -144,6 +144,54 @@ void fwSDLImage::Draw(SDL_Surface* target, int x, int y, int w, int h)
 void fwSDLImage::Draw(SDL_Surface* target, int x, int y)
 {
     Draw(target, x, y, Width(), Height());
+}
+
+// SDL's blit machinery (clipping, checking the mapping, choosing and setting
+// up a blitter) costs several times the copy itself for the small images the
+// play field draws by the hundred each frame. An image in memory, without
+// colour key or alpha, in the target's own pixel format and wholly inside its
+// clip rectangle is exactly what SDL copies row by row, locking a target that
+// needs it; that case is copied here. Everything else, an image in video
+// memory (which SDL may blit in hardware) and locked surfaces (which SDL
+// refuses with an error) included, is left to SDL.
+bool fwSDLImage::CopyWhole(SDL_Surface* target, int x, int y)
+{
+    if (!target || display->locked || target->locked ||
+        (display->flags & (SDL_HWSURFACE | SDL_SRCCOLORKEY | SDL_RLEACCEL)))
+        return false;
+    const SDL_PixelFormat* from = display->format;
+    const SDL_PixelFormat* to = target->format;
+    // SDL blends only when the alpha flag comes with a pixel alpha channel or
+    // a surface alpha below opaque.
+    if ((display->flags & SDL_SRCALPHA) && (from->Amask != 0 || from->alpha != SDL_ALPHA_OPAQUE))
+        return false;
+    if (from->BytesPerPixel < 2 || from->BitsPerPixel != to->BitsPerPixel ||
+        from->Rmask != to->Rmask || from->Gmask != to->Gmask || from->Bmask != to->Bmask ||
+        from->Amask != to->Amask)
+        return false;
+    const SDL_Rect& clip = target->clip_rect;
+    if (x < clip.x || y < clip.y || x + display->w > clip.x + clip.w ||
+        y + display->h > clip.y + clip.h)
+        return false;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
+        return false;
+
+    // Taken into locals: the copies could alias the surfaces' fields.
+    const int rows = display->h;
+    const size_t rowBytes = static_cast<size_t>(display->w) * from->BytesPerPixel;
+    const int sourcePitch = display->pitch;
+    const int targetPitch = target->pitch;
+    const Uint8* source = static_cast<const Uint8*>(display->pixels);
+    Uint8* destination = static_cast<Uint8*>(target->pixels) + y * targetPitch +
+                         x * to->BytesPerPixel;
+    for (int row = 0; row < rows; ++row) {
+        std::memcpy(destination, source, rowBytes);
+        source += sourcePitch;
+        destination += targetPitch;
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+    return true;
 }
 
 void fwSDLImage::Release()

@@ -50,6 +50,9 @@ public:
 
 private:
     void Release();
+    // Draws the image as a plain row-by-row copy when SDL's blit would do
+    // nothing else; false (nothing drawn) when SDL has to blit it.
+    bool CopyWhole(SDL_Surface* target, int x, int y);
 
     SDL_Surface* source = nullptr;
     SDL_Surface* display = nullptr;

@@ -25,6 +25,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 class SDLApp;
 
@@ -167,4 +168,21 @@ private:
 
     // Copies the template's slots into the live table.
     void TakeLevelBricks();
+
+    // Every brick is tested against every ball and shot, in Step and in
+    // Paint. Balls and shots do not move during such a scan, so their
+    // rectangles are taken once before it, in list order.
+    struct BallSquare {
+        taBall* ball;
+        SDL_Rect square;
+    };
+    struct ShotRect {
+        taSprite* shot;
+        SDL_Rect rect;
+    };
+    void TakeBallSquares();
+    void TakeShotRects();
+    // Kept from frame to frame, so the scans allocate nothing.
+    std::vector<BallSquare> ballSquares;
+    std::vector<ShotRect> shotRects;
 };

@@ -3,6 +3,7 @@
 #include "PlayField.h"
 
 #include "LevelFormat.h"
+#include "Overlap.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -53,15 +54,16 @@ void PlayField::PaintActivePowerUps(SDL_Surface* screen)
     }
 }
 
+// A brick that a ball touches gets an outline per touching ball.
 void PlayField::PaintBricks(SDL_Surface* screen)
 {
+    TakeBallSquares();
     for (const BrickSlot& entry : bricks) {
         if (entry.present != 1 || entry.kind == 0)
             continue;
         const SDL_Rect& r = entry.rect;
-        for (int i = 0; i < balls.Count(); ++i) {
-            const taBall* ball = balls.BallAt(i);
-            if (ball && ball->HitSide(r) != BallSide::NoHit)
+        for (const BallSquare& ball : ballSquares) {
+            if (RectsOverlap(ball.square, r))
                 rectangleColor(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w),
                                static_cast<Sint16>(r.y + r.h), HitOutlineColor);
         }

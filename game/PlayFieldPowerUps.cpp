@@ -3,6 +3,7 @@
 #include "PlayField.h"
 
 #include "LevelFormat.h"
+#include "Overlap.h"
 #include "SDLApp.h"
 
 namespace {
@@ -71,12 +72,12 @@ void PlayField::MoveShots()
 }
 
 // A shot is neither reflected nor releases a power-up; a fixed brick just
-// stops it.
+// stops it. Runs inside HitBricks' scan, which took the shots' rectangles.
 void PlayField::ShotsHitBrick(BrickSlot& entry)
 {
-    for (int i = 0; i < shots.Count(); ++i) {
-        auto* shot = dynamic_cast<taSprite*>(shots.At(i));
-        if (!shot || shot->state != fwSDLSprite::Alive || !shot->Overlaps(entry.rect))
+    for (const ShotRect& shotRect : shotRects) {
+        taSprite* shot = shotRect.shot;
+        if (shot->state != fwSDLSprite::Alive || !RectsOverlap(shotRect.rect, entry.rect))
             continue;
         shot->Kill();
         score += entry.points;

@@ -2,6 +2,7 @@
 // the paddle (by keys or by the computer player).
 #include "PlayField.h"
 
+#include "Overlap.h"
 #include "SDLApp.h"
 
 namespace {
@@ -103,6 +104,10 @@ void PlayField::AutoPlayPaddle()
 // completion shows one Step later.
 bool PlayField::HitBricks()
 {
+    // A hit turns a ball but moves nothing, so the rectangles hold for the
+    // whole scan; a ball that does not overlap a brick does not hit it.
+    TakeShotRects();
+    TakeBallSquares();
     bool complete = true;
     for (BrickSlot& entry : bricks) {
         if (entry.present != 1 || entry.kind == 0)
@@ -112,12 +117,30 @@ bool PlayField::HitBricks()
         ShotsHitBrick(entry);
         if (entry.present != 1)
             continue;
-        for (int i = 0; i < balls.Count(); ++i) {
-            if (taBall* ball = balls.BallAt(i))
-                BallHitsBrick(*ball, entry);
+        for (const BallSquare& ball : ballSquares) {
+            if (RectsOverlap(ball.square, entry.rect))
+                BallHitsBrick(*ball.ball, entry);
         }
     }
     return complete;
+}
+
+void PlayField::TakeBallSquares()
+{
+    ballSquares.clear();
+    for (int i = 0; i < balls.Count(); ++i) {
+        if (taBall* ball = balls.BallAt(i))
+            ballSquares.push_back(BallSquare{ball, ball->Square()});
+    }
+}
+
+void PlayField::TakeShotRects()
+{
+    shotRects.clear();
+    for (int i = 0; i < shots.Count(); ++i) {
+        if (auto* shot = dynamic_cast<taSprite*>(shots.At(i)))
+            shotRects.push_back(ShotRect{shot, shot->GetRect()});
+    }
 }
 
 void PlayField::PurgeDead()

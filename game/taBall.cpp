@@ -67,13 +67,7 @@ void taBall::SetAngle(float a)
 
 BallSide taBall::HitSide(SDL_Rect rect) const
 {
-    const int r = radius;
-    SDL_Rect square;
-    square.x = static_cast<Sint16>(std::lround(x) - r);
-    square.y = static_cast<Sint16>(std::lround(y) - r);
-    square.w = static_cast<Uint16>(2 * r);
-    square.h = static_cast<Uint16>(2 * r);
-    if (!RectsOverlap(square, rect))
+    if (!RectsOverlap(Square(), rect))
         return BallSide::NoHit;
 
     const int tx = static_cast<int>(x);
@@ -83,4 +77,15 @@ BallSide taBall::HitSide(SDL_Rect rect) const
         return BallSide::Right;
     const int ty = static_cast<int>(y);
     return ty >= rect.y + rect.h / 2 ? BallSide::Bottom : BallSide::Top;
+}
+
+SDL_Rect taBall::Square() const
+{
+    const int r = radius;
+    SDL_Rect square;
+    square.x = static_cast<Sint16>(std::lround(x) - r);
+    square.y = static_cast<Sint16>(std::lround(y) - r);
+    square.w = static_cast<Uint16>(2 * r);
+    square.h = static_cast<Uint16>(2 * r);
+    return square;
 }

@@ -24,6 +24,10 @@ public:
     // which the levels' ball paths rely on.
     void SetAngle(float degrees);
     BallSide HitSide(SDL_Rect rect) const;
+    // The square that touches what it overlaps: 2 radius wide, around the
+    // centre rounded to whole pixels. HitSide is NoHit exactly when it does
+    // not overlap the rectangle.
+    SDL_Rect Square() const;
 
     // 0 before the first move, 1 after a move inside the area, 2 when lost.
     int moveResult = 0;

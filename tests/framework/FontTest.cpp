@@ -1,6 +1,7 @@
 #include "MediaFiles.h"
 #include "SDLFont.h"
 #include "SDLLabel.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,36 @@ TEST(FontFailureTest, UnopenedFontDrawsNothing)
     EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
 }
 
+// FreeType opens a font whose end is missing and then draws its text as
+// nothing; such a file fails to open instead, as a missing one does.
+TEST(FontFileTest, FontCutShortFailsToOpen)
+{
+    const std::string whole = TempDir::Read(FontFile);
+    ASSERT_GT(whole.size(), 1000u);
+    struct Case {
+        const char* what;
+        size_t size;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"whole", whole.size(), true},
+        {"half", whole.size() / 2, false},
+        {"all but the last byte", whole.size() - 1, false},
+        {"inside its table directory", 40, false},
+        {"empty", 0, false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.Write("font.ttf", whole.substr(0, c.size));
+        SDLFont font;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.opens, font.Open(path.c_str(), 14)) << c.what;
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.opens, font.loaded) << c.what;
+        EXPECT_EQ(c.opens ? "" : "TrueType \"" + path + "\" font not loaded", error) << c.what;
+    }
+}
+
 TEST_F(FontTest, LabelDrawsItsLatestText)
 {
     SDLLabel label;
@@ -137,4 +168,67 @@ TEST(LabelTest, WithoutTextDrawsNothing)
     label.SetText(nullptr, "text");
     EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
     EXPECT_EQ(0, canvas.LitPixels());
+}
+
+namespace {
+
+// Counts the renderings that drawing asks for.
+class CountingFont : public SDLFont {
+public:
+    SDL_Surface* Render(const char* text) override
+    {
+        ++renders;
+        return SDLFont::Render(text);
+    }
+    int renders = 0;
+};
+
+class FontCacheTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(font.Open(FontFile, 14)); }
+    CountingFont font;
+};
+
+} // namespace
+
+TEST_F(FontCacheTest, TextDrawnAgainIsNotRenderedAgain)
+{
+    Canvas first, again;
+    font.DrawText(first.surface, 3, 4, "Points");
+    font.DrawText(again.surface, 3, 4, "Points");
+    font.DrawInt(again.surface, 3, 4, 12);
+    font.DrawInt(again.surface, 3, 4, 12);
+    EXPECT_EQ(2, font.renders);
+    // The kept rendering draws what a fresh one drew.
+    Canvas number;
+    font.DrawInt(number.surface, 3, 4, 12);
+    Canvas fresh;
+    SDLFont other;
+    ASSERT_TRUE(other.Open(FontFile, 14));
+    other.DrawText(fresh.surface, 3, 4, "12");
+    EXPECT_EQ(fresh.Pixels(), number.Pixels());
+}
+
+TEST_F(FontCacheTest, TextDrawnLongestAgoMakesRoomWhenFull)
+{
+    Canvas canvas;
+    for (int i = 0; i < SDLTextCache::Capacity; ++i)
+        font.DrawInt(canvas.surface, 0, 0, i);
+    font.DrawInt(canvas.surface, 0, 0, 0); // now 1 is the oldest
+    font.DrawText(canvas.surface, 0, 0, "new");
+    EXPECT_EQ(SDLTextCache::Capacity + 1, font.renders);
+    font.DrawInt(canvas.surface, 0, 0, 0);
+    EXPECT_EQ(SDLTextCache::Capacity + 1, font.renders) << "0 was kept";
+    font.DrawInt(canvas.surface, 0, 0, 1);
+    EXPECT_EQ(SDLTextCache::Capacity + 2, font.renders) << "1 made room";
+}
+
+TEST_F(FontCacheTest, ReopeningForgetsTheRenderings)
+{
+    Canvas small, big;
+    font.DrawText(small.surface, 2, 2, "Il");
+    ASSERT_TRUE(font.Open(FontFile, 24));
+    font.DrawText(big.surface, 2, 2, "Il");
+    EXPECT_EQ(2, font.renders);
+    EXPECT_GT(big.LitPixels(), small.LitPixels());
 }

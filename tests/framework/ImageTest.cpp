@@ -188,6 +188,107 @@ TEST_F(ImageTest, DrawClipsAtTheTargetEdge)
     EXPECT_EQ(OnScreen(Red), ColorAt(screen, 319, 239));
 }
 
+namespace {
+
+// A target of its own for comparing two ways of drawing: every pixel a
+// different colour, so a pixel drawn in the wrong place shows.
+class Target {
+public:
+    explicit Target(int bits)
+    {
+        const SDL_PixelFormat* screenFormat = SDL_GetVideoSurface()->format;
+        surface = bits == 16 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, screenFormat->Rmask,
+                                                    screenFormat->Gmask, screenFormat->Bmask, 0)
+                             : SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00,
+                                                    0xFF, 0);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+                SDL_FillRect(surface, &dot, SDL_MapRGB(surface->format, x * 6, y * 8, 200));
+            }
+        }
+    }
+    ~Target() { SDL_FreeSurface(surface); }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    std::string Pixels() const
+    {
+        const char* bytes = static_cast<const char*>(surface->pixels);
+        return std::string(bytes, bytes + surface->pitch * surface->h);
+    }
+
+    SDL_Surface* surface;
+};
+
+} // namespace
+
+// Images drawn by the hundred each frame are copied without SDL's blit where
+// that gives the same pixels; whatever the case, the result is SDL's own.
+TEST_F(ImageTest, DrawGivesWhatSDLsBlitGives)
+{
+    struct Case {
+        const char* what;
+        int x, y;
+        SDL_Rect clip;
+        bool colorKey;
+        int surfaceAlpha; // -1: the alpha flag left as loading leaves it
+        int bits;
+    };
+    const SDL_Rect whole = {0, 0, 40, 30};
+    const SDL_Rect clip = {8, 6, 20, 20};
+    const Case cases[] = {
+        {"inside", 5, 4, whole, false, -1, 16},
+        {"in the far corner", 33, 25, whole, false, -1, 16},
+        {"past the left and top edges", -3, -2, whole, false, -1, 16},
+        {"past the right and bottom edges", 36, 27, whole, false, -1, 16},
+        {"crossing the clip rectangle's left edge", 5, 10, clip, false, -1, 16},
+        {"crossing the clip rectangle's top edge", 12, 4, clip, false, -1, 16},
+        {"crossing the clip rectangle's right edge", 25, 10, clip, false, -1, 16},
+        {"crossing the clip rectangle's bottom edge", 12, 24, clip, false, -1, 16},
+        {"inside the clip rectangle", 10, 8, clip, false, -1, 16},
+        {"colour keyed", 5, 4, whole, true, -1, 16},
+        {"with an opaque surface alpha", 5, 4, whole, false, 255, 16},
+        {"half transparent", 5, 4, whole, false, 128, 16},
+        {"on a target of another format", 5, 4, whole, false, -1, 32},
+    };
+    // Black at the corners, for the colour key.
+    WriteBmp("pattern.bmp", 24, 7, 5, [](int x, int y) {
+        return (x == 0 || x == 6) && (y == 0 || y == 4) ? Black : Uint32(x * 0x240000 + y * 0x3300 + 0x40);
+    });
+    for (const Case& c : cases) {
+        fwSDLImage image;
+        ASSERT_TRUE(image.LoadFromFile("pattern.bmp"));
+        if (c.colorKey)
+            image.SetColorKey(0, 0, 0);
+        if (c.surfaceAlpha >= 0)
+            SDL_SetAlpha(image.DisplaySurface(), SDL_SRCALPHA, static_cast<Uint8>(c.surfaceAlpha));
+        Target drawn(c.bits), blitted(c.bits);
+        SDL_SetClipRect(drawn.surface, &c.clip);
+        SDL_SetClipRect(blitted.surface, &c.clip);
+
+        image.Draw(drawn.surface, c.x, c.y);
+        SDL_Rect at = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
+        SDL_UpperBlit(image.DisplaySurface(), nullptr, blitted.surface, &at);
+        EXPECT_EQ(blitted.Pixels(), drawn.Pixels()) << c.what;
+    }
+}
+
+TEST_F(ImageTest, DrawOnALockedTargetIsRefusedAndLogged)
+{
+    WriteSolidBmp("r.bmp", 4, 4, Red);
+    fwSDLImage image;
+    ASSERT_TRUE(image.LoadFromFile("r.bmp"));
+    Target target(16);
+    const std::string before = target.Pixels();
+    LogTail log;
+    SDL_LockSurface(target.surface);
+    image.Draw(target.surface, 1, 1);
+    SDL_UnlockSurface(target.surface);
+    EXPECT_TRUE(log.Contains("  SDLImage::Draw: ")) << log.Text();
+    EXPECT_EQ(before, target.Pixels());
+}
+
 TEST_F(ImageTest, FailedBlitIsLogged)
 {
     WriteSolidBmp("r.bmp", 4, 4, Red);

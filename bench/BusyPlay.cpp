@@ -1,0 +1,128 @@
+#include "BusyPlay.h"
+
+#include "LevelFormat.h"
+#include "PlayField.h"
+
+namespace {
+
+constexpr int Balls = 3;
+constexpr int Shots = 4;
+// Below this many bricks the whole level comes back.
+constexpr int FewestBricks = 190;
+constexpr int LevelBricks = LevelColumns * LevelRows;
+
+struct BallStart {
+    int x;
+    int y;
+    float angle;
+};
+
+// Just below the bricks, flying up into them at different angles.
+constexpr BallStart BallStarts[Balls] = {{70, 130, 60}, {160, 125, 120}, {250, 135, 75}};
+// A ball that falls back below this line is put back at its start, so the
+// balls keep hitting bricks.
+constexpr int ReplaceLine = 150;
+constexpr int ShotColumns[Shots] = {40, 120, 200, 280};
+constexpr int ShotStartY = 200;
+
+// The three kinds that run for a while once caught, with their counts.
+struct Running {
+    int kind;
+    int count;
+};
+constexpr Running RunningKinds[BusyPlay::RunningPowerUps] = {
+    {SingleShot, 10}, {LowerSpeed, 30}, {IronBall, 30}};
+
+} // namespace
+
+std::string BusyPlay::LevelText()
+{
+    LevelGrid grid;
+    for (int row = 0; row < LevelRows; ++row)
+        for (int column = 0; column < LevelColumns; ++column)
+            grid.cells[row][column].brick = 1 + (row + column) % FixedBrickKind;
+    grid.name = "busy";
+    return FormatLevel(grid);
+}
+
+BusyPlay::BusyPlay(PlayField& playField) : field(playField) {}
+
+bool BusyPlay::Start()
+{
+    field.ResetGame();
+    if (!field.LoadNamedLevel(LevelFile) || !field.BeginLevel(false))
+        return false;
+    field.autoPlay = 1;
+    field.playState = PlayState::Running;
+
+    // Caught as the game catches them: taken out of the falling list and
+    // started, with their effect on the first ball.
+    for (int i = 0; i < RunningPowerUps; ++i) {
+        CustomPowerUp* powerUp = field.SpawnPowerUp(RunningKinds[i].kind, 0, 0);
+        field.fallingPowerUps.Detach(powerUp);
+        powerUp->Activate(RunningKinds[i].count);
+        field.activePowerUps.Add(powerUp);
+        running[i] = powerUp;
+    }
+    if (taBall* first = field.balls.BallAt(0)) {
+        first->speedDelta = -1.0f;
+        first->iron = 1;
+    }
+    KeepBusy();
+    return true;
+}
+
+void BusyPlay::KeepBusy()
+{
+    RestoreBricks();
+    while (field.balls.Count() < Balls)
+        PlaceBall(*field.SpawnBall(0, 0), field.balls.Count() - 1);
+    for (int i = 0; i < Balls; ++i) {
+        taBall* ball = field.balls.BallAt(i);
+        if (ball && ball->y > ReplaceLine)
+            PlaceBall(*ball, i);
+    }
+    // Never run out: the counters stay on screen.
+    for (CustomPowerUp* powerUp : running)
+        powerUp->Refresh();
+    int alive = 0;
+    for (int i = 0; i < field.shots.Count(); ++i) {
+        auto* shot = dynamic_cast<fwSDLSprite*>(field.shots.At(i));
+        if (shot && shot->state == fwSDLSprite::Alive)
+            ++alive;
+    }
+    for (; alive < Shots; ++alive)
+        AddShot();
+}
+
+void BusyPlay::RestoreBricks()
+{
+    int present = 0;
+    for (int i = 0; i < LevelBricks; ++i)
+        if (field.bricks[i].present == 1)
+            ++present;
+    if (present >= FewestBricks)
+        return;
+    for (int i = 0; i < LevelBricks; ++i)
+        field.bricks[i] = field.levelData.slots[i];
+}
+
+void BusyPlay::PlaceBall(taBall& ball, int index)
+{
+    const BallStart& start = BallStarts[index % Balls];
+    ball.x = static_cast<float>(start.x);
+    ball.y = static_cast<float>(start.y);
+    ball.SetAngle(start.angle);
+}
+
+// A shot as the fire key makes one, from its own column.
+void BusyPlay::AddShot()
+{
+    auto* shot = new taSprite;
+    shot->SetImage(field.fireImage.get(), 1, 0);
+    shot->SetPosition(ShotColumns[nextShot++ % Shots], ShotStartY);
+    shot->SetSize(8, 12);
+    shot->SetVelocity(0, -2);
+    shot->SetAlive();
+    field.shots.Add(shot);
+}

@@ -1,0 +1,148 @@
+// The benchmark program. Three ways to run it (bench/run.sh runs them all):
+//
+//   tarvolin-bench [Google Benchmark options]
+//       wall time per frame of each scene;
+//   tarvolin-bench count SCENE FRAMES
+//       runs FRAMES frames of one scene (floor, menu, options, play), each
+//       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*';
+//   tarvolin-bench session SECONDS
+//       a paced play session with music for the memory and start-up figures;
+//       prints "startup_ms", "loading_ms" and what was played.
+//
+// All of them work in a scratch folder that links the shipped data, with the
+// dummy SDL drivers when no others are set.
+#include "BenchApp.h"
+#include "BenchFolder.h"
+#include "BusyPlay.h"
+#include "SessionApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+// The one function whose instructions callgrind counts: a frame and nothing
+// else. Outside the anonymous namespace so that its name is plain
+// "MeasuredFrame(BenchApp&)" for --toggle-collect.
+__attribute__((noinline)) void MeasuredFrame(BenchApp& app)
+{
+    app.Frame();
+    benchmark::ClobberMemory();
+}
+
+namespace {
+
+struct SceneName {
+    const char* name;
+    BenchScene scene;
+};
+
+constexpr SceneName Scenes[] = {{"floor", BenchScene::Floor},
+                                {"menu", BenchScene::MainMenu},
+                                {"options", BenchScene::Options},
+                                {"play", BenchScene::Play}};
+
+// Frames run before counting, so that every cache holds what a steady run
+// holds.
+constexpr int WarmUpFrames = 30;
+
+BenchApp* benchApp = nullptr;
+
+void FrameBenchmark(benchmark::State& state, BenchScene scene)
+{
+    if (!benchApp->Enter(scene)) {
+        state.SkipWithError("the scene could not be set up");
+        return;
+    }
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        benchApp->Prepare();
+        benchApp->Frame();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchApp->Prepare();
+        state.ResumeTiming();
+        benchApp->Frame();
+    }
+}
+
+int Count(BenchApp& app, const char* sceneName, int frames)
+{
+    for (const SceneName& entry : Scenes) {
+        if (std::strcmp(entry.name, sceneName) != 0)
+            continue;
+        if (!app.Enter(entry.scene)) {
+            std::fprintf(stderr, "the scene %s could not be set up\n", sceneName);
+            return 1;
+        }
+        for (int i = 0; i < WarmUpFrames; ++i) {
+            app.Prepare();
+            app.Frame();
+        }
+        for (int i = 0; i < frames; ++i) {
+            app.Prepare();
+            MeasuredFrame(app);
+        }
+        std::printf("frames %d\n", frames);
+        return 0;
+    }
+    std::fprintf(stderr, "unknown scene %s\n", sceneName);
+    return 2;
+}
+
+int Session(SessionApp::Clock::time_point started, int seconds)
+{
+    SessionApp app(started, seconds);
+    char name[] = "tarvolin-bench";
+    char* argv[] = {name, nullptr};
+    app.ParseArguments(1, argv);
+    app.Initialize();
+    app.Run();
+    std::printf("startup_ms %.0f\nloading_ms %.0f\nplayed_frames %d\ngames %d\nhighest_level %d\n",
+                app.startupMs, app.loadingMs, app.playedFrames, app.games, app.highestLevel);
+    return app.playedFrames > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const SessionApp::Clock::time_point started = SessionApp::Clock::now();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        BenchFolder folder;
+        folder.WriteLevel(BusyPlay::LevelFile, BusyPlay::LevelText());
+
+        if (argc == 3 && std::strcmp(argv[1], "session") == 0)
+            return Session(started, std::atoi(argv[2]));
+
+        auto app = std::make_unique<BenchApp>();
+        if (!app->Start()) {
+            std::fprintf(stderr, "the loading screen failed; see log.txt\n");
+            return 1;
+        }
+        if (argc == 4 && std::strcmp(argv[1], "count") == 0)
+            return Count(*app, argv[2], std::atoi(argv[3]));
+
+        benchApp = app.get();
+        for (const SceneName& entry : Scenes)
+            benchmark::RegisterBenchmark((std::string("Frame/") + entry.name).c_str(),
+                                         FrameBenchmark, entry.scene)
+                ->Unit(benchmark::kMicrosecond);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 2;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    } catch (const char* text) {
+        std::fprintf(stderr, "%s\n", text);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    return 1;
+}

@@ -1,0 +1,35 @@
+#include "SDLTextCache.h"
+
+SDLTextCache::SDLTextCache() = default;
+
+SDLTextCache::~SDLTextCache() = default;
+
+const SDLTextImage* SDLTextCache::Find(const char* text)
+{
+    for (Entry& entry : entries) {
+        if (entry.text == text) {
+            entry.lastUse = ++uses;
+            return &entry.image;
+        }
+    }
+    return nullptr;
+}
+
+const SDLTextImage& SDLTextCache::Keep(const char* text, SDL_Surface* rendered)
+{
+    if (static_cast<int>(entries.size()) < Capacity) {
+        entries.push_back(Entry{text, SDLTextImage(rendered), ++uses});
+        return entries.back().image;
+    }
+    Entry* oldest = &entries.front();
+    for (Entry& entry : entries)
+        if (entry.lastUse < oldest->lastUse)
+            oldest = &entry;
+    *oldest = Entry{text, SDLTextImage(rendered), ++uses};
+    return oldest->image;
+}
+
+void SDLTextCache::Clear()
+{
+    entries.clear();
+}

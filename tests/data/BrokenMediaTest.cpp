@@ -1,0 +1,243 @@
+// Every file the game loads, broken in turn: empty, and cut to its first half,
+// in place of the shipped one. The real program runs on each broken copy of
+// the data with the dummy drivers. It must never crash (a crash ends it by a
+// signal); it ends after the loading screen or keeps running as the loading
+// rules say, and the log or standard error names what failed:
+//   - a broken loading or progress picture skips the rest of the loading, and
+//     the menus still run;
+//   - a broken font, menu arrow or play-field picture or sound ends the
+//     program after the loading screen (the game-over sound is a play-field
+//     sound as well as the menu's volume sample);
+//   - a broken music track fails to play with a log line, and the game runs
+//     on; a track cut in half still plays the part that is there;
+//   - a broken picture of a skin ends the program when a new game with that
+//     skin starts.
+// A program that keeps running is ended with SIGTERM, which SDL turns into a
+// quit event. The programs of a test run side by side to keep it short.
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Break { Empty, Half };
+
+enum class Outcome {
+    EndsAfterLoading, // the program ends by itself
+    KeepsRunning,     // it runs until asked to quit
+};
+
+struct Case {
+    const char* file; // under data/
+    Outcome outcome;
+    // What log.txt or standard error holds about the file, emptied and cut
+    // in half: a text, OwnLogLine, or null when nothing is to be said.
+    const char* said[2];
+};
+
+// SDL_image's reason, which the image loader logs as a line of its own.
+const char* const OwnLogLine = "";
+// The log lines of every run.
+const char* const UsualLines[] = {"starting application", "  SDLApp::InitSDL: ",
+                                  "Config file reader: unable to open", "stopping application"};
+
+// How long a program that should keep running is watched before SIGTERM,
+// and how long a program that should end is waited for at most.
+constexpr auto Watch = std::chrono::milliseconds(2500);
+constexpr auto Deadline = std::chrono::seconds(15);
+// Programs started side by side.
+constexpr size_t Batch = 8;
+
+const fs::path Shipped = fs::path(TARVOLIN_SOURCE_DIR) / "data";
+
+std::string Describe(const Case& c, Break kind)
+{
+    return std::string(c.file) + (kind == Break::Empty ? " (empty)" : " (half)");
+}
+
+// One run of the program on a copy of the data with one file broken. The
+// copy is made of links to the shipped files, in folders of its own.
+class BrokenRun {
+public:
+    BrokenRun(const Case& c, Break kind, std::vector<std::string> args = {},
+              const std::string& settings = "")
+        : name(Describe(c, kind)), expected(c), kind(kind)
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(Shipped)) {
+            const fs::path copy = dir.Path() / "data" / fs::relative(entry.path(), Shipped);
+            if (entry.is_directory())
+                fs::create_directories(copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+        const fs::path broken = dir.Path() / "data" / c.file;
+        // The track that plays at start-up is the music folder's first, so
+        // a broken track is the only one there.
+        if (broken.parent_path().filename() == "music")
+            for (const auto& track : fs::directory_iterator(broken.parent_path()))
+                fs::remove(track.path());
+        fs::remove(broken);
+        const std::string whole = TempDir::Read((Shipped / c.file).string());
+        dir.Write(fs::path("data") / c.file, kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
+        if (!settings.empty())
+            dir.Write("tarvolin.cfg", settings);
+        Start(args);
+    }
+
+    // Waits for the end the case expects and checks how the program ended.
+    void Finish()
+    {
+        const auto waitUntil =
+            started + (expected.outcome == Outcome::KeepsRunning ? Watch : Deadline);
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < waitUntil) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (expected.outcome == Outcome::EndsAfterLoading && !ended) {
+            ADD_FAILURE() << name << ": still running";
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return;
+        }
+        if (expected.outcome == Outcome::KeepsRunning) {
+            EXPECT_FALSE(ended) << name << ": ended by itself";
+            if (!ended) {
+                kill(pid, SIGTERM);
+                waitpid(pid, &status, 0);
+            }
+        }
+
+        EXPECT_FALSE(WIFSIGNALED(status)) << name << ": ended by signal " << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+        const std::string log = TempDir::Read(dir.File("log.txt"));
+        EXPECT_NE(std::string::npos, log.find("stopping application\n")) << name << "\n" << log;
+        const char* evidence = expected.said[kind == Break::Empty ? 0 : 1];
+        if (evidence == OwnLogLine) {
+            EXPECT_TRUE(HasOwnLine(log)) << name << ": nothing logged in\n" << log;
+        } else if (evidence) {
+            const std::string said = log + TempDir::Read(dir.File("stderr.txt"));
+            EXPECT_NE(std::string::npos, said.find(evidence))
+                << name << ": no \"" << evidence << "\" in\n" << said;
+        }
+    }
+
+private:
+    static bool HasOwnLine(const std::string& log)
+    {
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = log.substr(start, end - start);
+            bool usual = false;
+            for (const char* known : UsualLines)
+                usual = usual || line.rfind(known, 0) == 0;
+            if (!usual)
+                return true;
+        }
+        return false;
+    }
+
+    void Start(std::vector<std::string> args)
+    {
+        started = std::chrono::steady_clock::now();
+        pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.Path().c_str()) != 0)
+                _exit(127);
+            const int errors = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int nothing = open("/dev/null", O_WRONLY);
+            if (errors < 0 || nothing < 0 || dup2(errors, 2) < 0 || dup2(nothing, 1) < 0)
+                _exit(127);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::vector<char*> argv{const_cast<char*>(TARVOLIN_BINARY)};
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(TARVOLIN_BINARY, argv.data());
+            _exit(127);
+        }
+    }
+
+    std::string name;
+    Case expected;
+    Break kind;
+    TempDir dir;
+    std::chrono::steady_clock::time_point started;
+    pid_t pid = -1;
+    int status = 0;
+};
+
+// Runs every case broken both ways, a batch at a time.
+void RunAll(const std::vector<Case>& cases, std::vector<std::string> args = {},
+            const std::string& settings = "")
+{
+    std::vector<std::pair<const Case*, Break>> runs;
+    for (const Case& c : cases)
+        for (Break kind : {Break::Empty, Break::Half})
+            runs.emplace_back(&c, kind);
+    for (size_t first = 0; first < runs.size(); first += Batch) {
+        std::vector<std::unique_ptr<BrokenRun>> batch;
+        for (size_t i = first; i < runs.size() && i < first + Batch; ++i)
+            batch.push_back(std::make_unique<BrokenRun>(*runs[i].first, runs[i].second, args, settings));
+        for (auto& run : batch)
+            run->Finish();
+    }
+}
+
+} // namespace
+
+TEST(BrokenMediaTest, BrokenLoadingPicturesAndMusicLeaveTheGameRunning)
+{
+    RunAll({
+        {"images/loading.png", Outcome::KeepsRunning, {OwnLogLine, OwnLogLine}},
+        {"images/progress.png", Outcome::KeepsRunning, {OwnLogLine, OwnLogLine}},
+        // Cut in half, the track still plays the part that is there.
+        {"music/calm.ogg", Outcome::KeepsRunning, {"  SDLMusic::LoadFromFile: ", nullptr}},
+    });
+}
+
+TEST(BrokenMediaTest, BrokenFontArrowOrPlayFieldMediumEndsTheProgramAfterLoading)
+{
+    const char* const sound = "  SDLSoundFX::LoadFromFile: ";
+    std::vector<Case> cases = {
+        {"fonts/nocontrol.ttf", Outcome::EndsAfterLoading,
+         {"TrueType \"data/fonts/nocontrol.ttf\" font not loaded",
+          "TrueType \"data/fonts/nocontrol.ttf\" font not loaded"}},
+        {"fonts/arial.ttf", Outcome::EndsAfterLoading,
+         {"TrueType \"data/fonts/arial.ttf\" font not loaded",
+          "TrueType \"data/fonts/arial.ttf\" font not loaded"}},
+        {"sounds/hit.wav", Outcome::EndsAfterLoading, {sound, sound}},
+        {"sounds/gameover.wav", Outcome::EndsAfterLoading, {sound, sound}},
+    };
+    static const char* const images[] = {
+        "images/arrow.png",    "images/paddle.png",   "images/ball.png",     "images/powerup.png",
+        "images/fire.png",     "images/brick001.png", "images/brick002.png", "images/brick003.png",
+        "images/brick004.png", "images/brick005.png", "images/brick006.png", "images/brick007.png",
+        "images/brick008.png", "images/brick009.png", "images/brick501.png"};
+    for (const char* image : images)
+        cases.push_back({image, Outcome::EndsAfterLoading, {OwnLogLine, OwnLogLine}});
+    RunAll(cases);
+}
+
+TEST(BrokenMediaTest, BrokenSkinImageEndsTheProgramAtTheNewGame)
+{
+    // The named level starts a new game right after the loading screen,
+    // with the skin of the settings.
+    RunAll({{"images/classic/paddle.png", Outcome::EndsAfterLoading, {OwnLogLine, OwnLogLine}}},
+           {"--level=level1.txt"}, "Skin=classic\n");
+}

@@ -1,0 +1,157 @@
+// A long run of play: the computer player plays the shipped levels in turn,
+// the play field painted on the headless screen every frame, for 450,000
+// frames (two hours of game time). A lost ball is served again, a
+// cleared level leads to the next, the last to level 1 and a lost game to a
+// new one on the same level. Nothing may crash, nothing may pile up; the
+// sanitizer build ("make test-asan") runs it too and reports any leak or
+// undefined behaviour.
+//
+// As in ShippedLevelsPlayTest, time() and SDL_GetTicks() are wrapped so each
+// frame advances a simulated clock by 16 ms, and SDL_Delay (the play field's
+// waits after a key) advances it instead of sleeping: the run repeats exactly
+// and takes no real waiting.
+#include "MediaFiles.h"
+#include "PlayField.h"
+#include "TempDir.h"
+#include "TestApp.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <malloc.h>
+#include <string>
+
+namespace {
+
+Uint32 ticks = 0;
+
+// Two hours of game time: once through every shipped level (the computer
+// player needs about 420,000 frames for them) and on from level 1.
+constexpr int Frames = 450000;
+constexpr int FrameMilliseconds = 16;
+// Far above what play makes of any list; a list that grows past it is
+// piling up.
+constexpr int MostSprites = 64;
+// Heap growth allowed between the end of the warm-up and the end of the run.
+constexpr size_t MostHeapGrowth = 1 << 20;
+
+int ShippedLevelCount()
+{
+    int n = 0;
+    while (std::filesystem::exists(std::string(TARVOLIN_SOURCE_DIR) + "/data/levels/level" +
+                                   std::to_string(n + 1) + ".txt"))
+        ++n;
+    return n;
+}
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+extern "C" time_t __wrap_time(time_t* t)
+{
+    time_t now = 1000 + ticks / 1000;
+    if (t)
+        *t = now;
+    return now;
+}
+
+extern "C" Uint32 __wrap_SDL_GetTicks()
+{
+    return ticks;
+}
+
+extern "C" void __wrap_SDL_Delay(Uint32 ms)
+{
+    ticks += ms;
+}
+
+class SoakTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ASSERT_EQ(0, Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512)) << SDL_GetError();
+        dir.Enter();
+        std::filesystem::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data",
+                                                  "data");
+    }
+    void TearDown() override
+    {
+        Mix_CloseAudio();
+        ScreenTest::TearDown();
+    }
+
+    // One frame as the game runs it: paint, then input and rules. The start
+    // key is held while the field waits for it (to serve, or after a game
+    // over).
+    void Frame(TestApp& app, PlayField& field)
+    {
+        ticks += FrameMilliseconds;
+        field.Paint(screen);
+        field.shownFps = 62;
+        const bool waiting =
+            field.playState == PlayState::Ready || field.playState == PlayState::GameOver;
+        if (waiting)
+            app.Hold(PlayField::KeyStart);
+        field.Update(app);
+        app.Release(PlayField::KeyStart);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SoakTest, ComputerPlayerPlaysTheShippedLevelsInTurn)
+{
+    const int levels = ShippedLevelCount();
+    ASSERT_GE(levels, 1);
+    TestApp app;
+    PlayField field;
+    ASSERT_TRUE(field.LoadMedia(""));
+    field.ResetGame();
+    ASSERT_TRUE(field.BeginLevel(true));
+    field.autoPlay = 1;
+
+    int cleared = 0;
+    int games = 1;
+    int rounds = 0; // times every level was played through
+    int playedLevel = field.levelNumber;
+    size_t heapAfterWarmUp = 0;
+    for (int frame = 1; frame <= Frames; ++frame) {
+        if (frame == Frames / 10)
+            heapAfterWarmUp = HeapInUse();
+        Frame(app, field);
+        if (field.levelNumber > playedLevel)
+            ++cleared;
+        playedLevel = field.levelNumber;
+        if (field.finished) {
+            // After the last level the next file is missing; after a lost
+            // game the same level starts again.
+            const bool lost = field.lives <= 0;
+            const int next = lost ? field.levelNumber : 1;
+            if (!lost)
+                ++rounds;
+            ++games;
+            field.ResetGame();
+            field.levelNumber = next;
+            ASSERT_TRUE(field.BeginLevel(true)) << "level " << next;
+            playedLevel = next;
+        }
+        ASSERT_LE(field.balls.Count(), MostSprites) << "frame " << frame;
+        ASSERT_LE(field.shots.Count(), MostSprites) << "frame " << frame;
+        ASSERT_LE(field.fallingPowerUps.Count(), MostSprites) << "frame " << frame;
+        ASSERT_LE(field.activePowerUps.Count(), 6) << "frame " << frame;
+    }
+    // The run went through the levels and back to level 1.
+    EXPECT_GE(cleared, levels) << games << " games";
+    EXPECT_GE(rounds, 1) << cleared << " levels cleared in " << games << " games";
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build finds leaks itself and keeps its own heap.
+    EXPECT_LT(HeapInUse(), heapAfterWarmUp + MostHeapGrowth);
+#endif
+}
