@@ -1,13 +1,12 @@
 #include "fwSDLMusicManager.h"
 
+#include "ListFolder.h"
 #include "SDLApp.h"
 #include "fwLog.h"
 
-#include <dirent.h>
 #include <strings.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 fwSDLMusicManager* fwSDLMusicManager::instance = nullptr;
@@ -51,24 +50,16 @@ void fwSDLMusicManager::ScanDirectory(const char* dir)
 {
     if (!dir)
         dir = "";
-    DIR* folder = opendir(dir);
-    if (!folder) {
-        std::perror("Unable to open directory");
-        std::exit(1);
-    }
-    while (const dirent* entry = readdir(folder)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
+    for (const std::string& name : ListFolder(dir)) {
         char path[SDLMusic::PathSize];
-        int length = std::snprintf(path, sizeof path, "%s%s", dir, entry->d_name);
+        int length = std::snprintf(path, sizeof path, "%s%s", dir, name.c_str());
         // A cut path would name another file, so such an entry is left out.
         if (length < 0 || length >= static_cast<int>(sizeof path)) {
-            theLog.Write("fwSDLMusicManager::ScanDirectory - Path too long", entry->d_name);
+            theLog.Write("fwSDLMusicManager::ScanDirectory - Path too long", name.c_str());
             continue;
         }
         Add(new SDLMusic(path));
     }
-    closedir(folder);
 }
 
 int fwSDLMusicManager::IndexOfName(const char* name) const

@@ -4,21 +4,20 @@
 #include "TarvolinApp.h"
 
 #include "ConfigFile.h"
+#include "ListFolder.h"
 #include "fwLog.h"
 
-#include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 const char* const SettingsFile = "tarvolin.cfg";
-const char* const ImageFolder = "data/images/";
+const std::string ImageFolder = "data/images/";
 
 } // namespace
 
@@ -49,22 +48,12 @@ void TarvolinApp::ListSkins()
     if (!getcwd(workingFolder, sizeof workingFolder))
         return;
 
-    DIR* folder = opendir(ImageFolder);
-    if (!folder) {
-        std::perror("Unable to open directory");
-        std::exit(1);
-    }
-    while (const dirent* entry = readdir(folder)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        char path[512];
-        const int length = std::snprintf(path, sizeof path, "%s%s", ImageFolder, entry->d_name);
+    for (const std::string& name : ListFolder(ImageFolder.c_str())) {
+        const std::string path = ImageFolder + name;
         struct stat info;
-        if (length > 0 && length < static_cast<int>(sizeof path) && stat(path, &info) == 0 &&
-            S_ISDIR(info.st_mode))
-            skins.push_back(entry->d_name);
+        if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            skins.push_back(name);
     }
-    closedir(folder);
 }
 
 void TarvolinApp::LoadSettings()
