@@ -150,8 +150,7 @@ TEST_F(SoakTest, ComputerPlayerPlaysTheShippedLevelsInTurn)
     // The run went through the levels and back to level 1.
     EXPECT_GE(cleared, levels) << games << " games";
     EXPECT_GE(rounds, 1) << cleared << " levels cleared in " << games << " games";
-#if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizer build finds leaks itself and keeps its own heap.
+    // In the sanitizer build the allocator is its own, this reads glibc's
+    // idle heap, and LeakSanitizer does the checking.
     EXPECT_LT(HeapInUse(), heapAfterWarmUp + MostHeapGrowth);
-#endif
 }
