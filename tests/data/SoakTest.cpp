@@ -6,26 +6,17 @@
 // sanitizer build ("make test-asan") runs it too and reports any leak or
 // undefined behaviour.
 //
-// As in ShippedLevelsPlayTest, time() and SDL_GetTicks() are wrapped so each
-// frame advances a simulated clock by 16 ms, and SDL_Delay (the play field's
-// waits after a key) advances it instead of sleeping: the run repeats exactly
-// and takes no real waiting.
-#include "MediaFiles.h"
+// The game runs on the simulated clock of ShippedPlay.h: the run repeats
+// exactly and takes no real waiting.
 #include "PlayField.h"
-#include "TempDir.h"
+#include "ShippedPlay.h"
 #include "TestApp.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <filesystem>
 #include <malloc.h>
-#include <string>
 
 namespace {
-
-Uint32 ticks = 0;
 
 // Two hours of game time: once through every shipped level (the computer
 // player needs about 420,000 frames for them) and on from level 1.
@@ -37,15 +28,6 @@ constexpr int MostSprites = 64;
 // Heap growth allowed between the end of the warm-up and the end of the run.
 constexpr size_t MostHeapGrowth = 1 << 20;
 
-int ShippedLevelCount()
-{
-    int n = 0;
-    while (std::filesystem::exists(std::string(TARVOLIN_SOURCE_DIR) + "/data/levels/level" +
-                                   std::to_string(n + 1) + ".txt"))
-        ++n;
-    return n;
-}
-
 size_t HeapInUse()
 {
     return mallinfo2().uordblks;
@@ -53,46 +35,14 @@ size_t HeapInUse()
 
 } // namespace
 
-extern "C" time_t __wrap_time(time_t* t)
-{
-    time_t now = 1000 + ticks / 1000;
-    if (t)
-        *t = now;
-    return now;
-}
-
-extern "C" Uint32 __wrap_SDL_GetTicks()
-{
-    return ticks;
-}
-
-extern "C" void __wrap_SDL_Delay(Uint32 ms)
-{
-    ticks += ms;
-}
-
-class SoakTest : public ScreenTest {
+class SoakTest : public ShippedDataScene {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        ASSERT_EQ(0, Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512)) << SDL_GetError();
-        dir.Enter();
-        std::filesystem::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data",
-                                                  "data");
-    }
-    void TearDown() override
-    {
-        Mix_CloseAudio();
-        ScreenTest::TearDown();
-    }
-
     // One frame as the game runs it: paint, then input and rules. The start
     // key is held while the field waits for it (to serve, or after a game
     // over).
     void Frame(TestApp& app, PlayField& field)
     {
-        ticks += FrameMilliseconds;
+        SimulatedClock::Advance(FrameMilliseconds);
         field.Paint(screen);
         field.shownFps = 62;
         const bool waiting =
@@ -102,13 +52,12 @@ protected:
         field.Update(app);
         app.Release(PlayField::KeyStart);
     }
-
-    TempDir dir;
 };
 
 TEST_F(SoakTest, ComputerPlayerPlaysTheShippedLevelsInTurn)
 {
-    const int levels = ShippedLevelCount();
+    SimulatedClock::Reset(1000);
+    const int levels = static_cast<int>(ShippedLevels().size());
     ASSERT_GE(levels, 1);
     TestApp app;
     PlayField field;
