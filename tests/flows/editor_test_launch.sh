@@ -14,13 +14,7 @@ ln -s "$RUN_DIR/editor/images" editor/images
 
 ./tarvedit >editor-stdout.txt 2>&1 &
 EDITOR_PID=$!
-editor=""
-for _ in $(seq 50); do
-    editor=$(xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | head -1)
-    [ -n "$editor" ] && break
-    sleep 0.1
-done
-[ -n "$editor" ] || fail "no editor window"
+editor=$(window_of "$EDITOR_PID") || fail "no editor window"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 xdotool mousemove $((X + 5)) $((Y + 5))
 xdotool windowfocus --sync "$editor"

@@ -37,15 +37,19 @@ fail() {
 start_game() {
     "$RUN_DIR/tarvolin" "$@" >stdout.txt 2>stderr.txt &
     GAME_PID=$!
-    window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no game window"
+    window=$(window_of "$GAME_PID") || fail "no game window"
     xdotool mousemove 5 5
     xdotool windowfocus --sync "$window"
+}
+
+# Prints the visible window of a process once it has one (within 5 s).
+window_of() {
+    for _ in $(seq 50); do
+        found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
 }
 
 # Holds a key across a few frames: a key-state read can miss a quick tap.
