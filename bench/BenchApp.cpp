@@ -23,12 +23,8 @@ bool BenchApp::Enter(BenchScene next)
     scene = next;
     switch (scene) {
     case BenchScene::Floor:
-    case BenchScene::MainMenu:
-        state = MainMenu;
-        return true;
-    case BenchScene::Options:
-        state = OptionsMenu;
-        return true;
+    case BenchScene::MainMenu: state = MainMenu; return true;
+    case BenchScene::Options: state = OptionsMenu; return true;
     case BenchScene::Play:
         busy = std::make_unique<BusyPlay>(playField);
         state = Playing;

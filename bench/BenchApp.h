@@ -10,10 +10,10 @@
 class BusyPlay;
 
 enum class BenchScene {
-    Floor,    // clear and flip only: the least any frame costs
+    Floor, // clear and flip only: the least any frame costs
     MainMenu,
     Options,
-    Play,     // a busy running play field (BusyPlay)
+    Play, // a busy running play field (BusyPlay)
 };
 
 class BenchApp : public TarvolinApp {

@@ -45,7 +45,10 @@ std::string BusyPlay::LevelText()
     return FormatLevel(grid);
 }
 
-BusyPlay::BusyPlay(PlayField& playField) : field(playField) {}
+BusyPlay::BusyPlay(PlayField& playField)
+    : field(playField)
+{
+}
 
 bool BusyPlay::Start()
 {

@@ -16,7 +16,8 @@ double MillisecondsSince(SessionApp::Clock::time_point from)
 } // namespace
 
 SessionApp::SessionApp(Clock::time_point start, int playSeconds)
-    : started(start), playFrames(playSeconds * 1000 / FrameMilliseconds)
+    : started(start)
+    , playFrames(playSeconds * 1000 / FrameMilliseconds)
 {
 }
 
@@ -59,8 +60,8 @@ void SessionApp::HandleInput(SDL_Surface* screen)
     }
     // Serve, and leave after a game over, as a player would.
     Uint8* keyStates = SDL_GetKeyState(nullptr);
-    const bool waiting = playField.playState == PlayState::Ready ||
-                         playField.playState == PlayState::GameOver;
+    const bool waiting =
+        playField.playState == PlayState::Ready || playField.playState == PlayState::GameOver;
     keyStates[KeySelect] = waiting ? 1 : 0;
     TarvolinApp::HandleInput(screen);
     keyStates[KeySelect] = 0;

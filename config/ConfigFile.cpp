@@ -57,7 +57,8 @@ bool IsUnterminatedLastLine(std::FILE* file, const char* line)
 
 // Parses one line into entries or section. Returns null, or the message of
 // the syntax error that ends reading.
-const char* ParseLine(const char* line, std::string& section, std::vector<ConfigFile::Entry>& entries)
+const char* ParseLine(const char* line, std::string& section,
+                      std::vector<ConfigFile::Entry>& entries)
 {
     const char* p = SkipWhiteSpace(line);
     if (*p == '\0' || *p == ';' || *p == '#')

@@ -15,7 +15,8 @@ int LevelNumber(const QString& fileName)
 
     // Only an optional sign and decimal digits count; toInt alone would also
     // take surrounding blanks.
-    qsizetype first = rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+')) ? 1 : 0;
+    qsizetype first =
+        rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+')) ? 1 : 0;
     if (first == rest.size())
         return 0;
     for (qsizetype i = first; i < rest.size(); ++i)

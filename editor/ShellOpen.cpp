@@ -19,7 +19,8 @@
 
 #ifdef Q_OS_WIN
 
-int ShellOpen(QWidget* parent, const QString& program, const QStringList& arguments, const QString& folder)
+int ShellOpen(QWidget* parent, const QString& program, const QStringList& arguments,
+              const QString& folder)
 {
     const QString parameters = arguments.join(QLatin1Char(' '));
     const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
@@ -41,8 +42,7 @@ namespace {
 // as this runs in a child of a process that may have threads.
 void ReportAndExit(int statusPipe, int error)
 {
-    while (write(statusPipe, &error, sizeof error) < 0 && errno == EINTR) {
-    }
+    while (write(statusPipe, &error, sizeof error) < 0 && errno == EINTR) {}
     _exit(127);
 }
 
@@ -95,12 +95,10 @@ int ShellOpen(QWidget*, const QString& program, const QStringList& arguments, co
     }
 
     close(status[1]);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     int error = 0;
     ssize_t got;
-    while ((got = read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {}
     close(status[0]);
     return got == static_cast<ssize_t>(sizeof error) ? error : 0;
 }

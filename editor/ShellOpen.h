@@ -13,4 +13,5 @@ class QWidget;
 // failure (for a missing program, a program that may not be executed, a
 // missing working folder, ...). On Windows the shell's "open" does the start,
 // with parent as the owner of any window it shows.
-int ShellOpen(QWidget* parent, const QString& program, const QStringList& arguments, const QString& folder);
+int ShellOpen(QWidget* parent, const QString& program, const QStringList& arguments,
+              const QString& folder);

@@ -4,5 +4,4 @@
 #include "TBrickItem.h"
 #include "TPaletteList.h"
 
-class TBrickList : public TPaletteList<TBrickItem> {
-};
+class TBrickList : public TPaletteList<TBrickItem> {};

@@ -25,7 +25,8 @@ TDrawGrid::TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QW
 
 QRect TDrawGrid::CellRect(int column, int row) const
 {
-    return {column * (colWidth + GridLineWidth), row * (rowHeight + GridLineWidth), colWidth, rowHeight};
+    return {column * (colWidth + GridLineWidth), row * (rowHeight + GridLineWidth), colWidth,
+            rowHeight};
 }
 
 QPoint TDrawGrid::MouseCoord(QPoint point) const
@@ -61,7 +62,8 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
             // Away from the keyboard the selected cell is marked by colour;
             // with the focus it gets the focus frame instead.
             const bool current = c == col && r == row;
-            painter.fillRect(cell, current && !hasFocus() ? highlight : palette().color(QPalette::Base));
+            painter.fillRect(cell,
+                             current && !hasFocus() ? highlight : palette().color(QPalette::Base));
             painter.save();
             painter.setClipRect(cell);
             emit DrawCell(&painter, c, r, cell);
@@ -119,9 +121,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: column = colCount - 1; break;
     case Qt::Key_PageUp: r = 0; break;
     case Qt::Key_PageDown: r = rowCount - 1; break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     column = std::clamp(column, 0, colCount - 1);
     r = std::clamp(r, 0, rowCount - 1);

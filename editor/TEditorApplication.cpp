@@ -2,7 +2,8 @@
 
 #include <QMessageBox>
 
-TEditorApplication::TErrorDisplay TEditorApplication::errorDisplay = &TEditorApplication::ShowErrorBox;
+TEditorApplication::TErrorDisplay TEditorApplication::errorDisplay =
+    &TEditorApplication::ShowErrorBox;
 
 TEditorApplication::TEditorApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -42,7 +43,7 @@ void TEditorApplication::SetErrorDisplay(TErrorDisplay display)
 
 void TEditorApplication::ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

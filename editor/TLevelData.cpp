@@ -75,15 +75,17 @@ bool SaveLevelFile(const QString& path, TLevelData& level)
     LevelGrid grid;
     for (int column = 0; column < LevelColumns; ++column)
         for (int row = 0; row < LevelRows; ++row)
-            grid.cells[row][column] = {level.Cells[column][row].Brick, level.Cells[column][row].PowerUp};
+            grid.cells[row][column] = {level.Cells[column][row].Brick,
+                                       level.Cells[column][row].PowerUp};
     grid.name = level.Name;
     const std::string text = FormatLevel(grid);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EInOutError(QStringLiteral("Cannot create"), path, file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.commit())
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit())
         throw EInOutError(QStringLiteral("Cannot write"), path, file.errorString());
 
     level.FileName = path;

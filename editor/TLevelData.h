@@ -21,7 +21,7 @@ struct TLevelData {
     bool Modified = false; // edited in the grid since it was cleared or loaded
     QString FileName;      // last read or written; empty for a new level
     TLevelCell Cells[LevelColumns][LevelRows]; // [column][row], 20 x 10
-    std::string Name;      // kept byte for byte from load to save; never edited
+    std::string Name;                          // kept byte for byte from load to save; never edited
 };
 
 // An empty, valid, unmodified level without file or name.

@@ -15,7 +15,8 @@ public:
 
     using QItemSelectionModel::select;
 
-    void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override
+    void select(const QItemSelection& selection,
+                QItemSelectionModel::SelectionFlags command) override
     {
         const QModelIndexList before = selectedIndexes();
         QSet<QPersistentModelIndex> after;
@@ -59,7 +60,8 @@ TListView::TListView(QWidget* parent)
     QItemSelectionModel* previous = selectionModel();
     setSelectionModel(new TSelectionGuard(this));
     delete previous;
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TListView::ItemsSelected);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TListView::ItemsSelected);
 }
 
 void TListView::ItemsSelected(const QItemSelection& selected, const QItemSelection& deselected)

@@ -31,7 +31,7 @@ enum MenuPicture { PictureErase, PictureDraw, PictureNew, PictureSave, PictureTe
 
 const char* const MenuPictureFiles[] = {
     "editor/images/erase.png", "editor/images/draw.png", "editor/images/new.png",
-    "editor/images/save.png", "editor/images/test.png",
+    "editor/images/save.png",  "editor/images/test.png",
 };
 
 const QString LevelsFolder = QStringLiteral("data/levels/");
@@ -63,7 +63,8 @@ QToolButton* CreateButton(const QString& name, const QString& hint)
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent)
     , programFolder(programFolder.isEmpty()
-                        ? QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator()
+                        ? QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
+                              QDir::separator()
                         : programFolder)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -77,10 +78,12 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
 
     AskConfirmation = [this](const QString& text) {
         return QMessageBox::question(this, QStringLiteral("Confirm"), text,
-                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                     QMessageBox::Yes);
     };
     ShowMessage = [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                        QMessageBox::Ok, this);
         box.exec();
     };
 
@@ -166,7 +169,8 @@ void TMainForm::CreateToolBars()
     connect(btnErase, &QToolButton::clicked, this, &TMainForm::btnEraseClick);
 }
 
-QFrame* TMainForm::CreatePalettePanel(const QString& name, const QString& caption, TToolBar* toolBar)
+QFrame* TMainForm::CreatePalettePanel(const QString& name, const QString& caption,
+                                      TToolBar* toolBar)
 {
     QFrame* panel = CreatePanel(name);
     panel->setFixedHeight(22);
@@ -255,17 +259,21 @@ void TMainForm::FormCreate()
     PowerUpList = std::make_unique<TPowerUpList>();
 
     for (const BrickCode& brick : BrickCodes)
-        BrickList->AddItem(static_cast<std::uint8_t>(brick.kind), QString::fromLatin1(brick.editorBitmap),
+        BrickList->AddItem(static_cast<std::uint8_t>(brick.kind),
+                           QString::fromLatin1(brick.editorBitmap),
                            QString::fromLatin1(brick.paletteText));
     BrickList->FillToolBar(ilBricks, tbBricks, std::bind_front(&TMainForm::BrickButtonClick, this));
 
     for (const PowerUpCode& powerUp : PowerUpCodes)
-        PowerUpList->AddItem(static_cast<std::uint8_t>(powerUp.value), QString::fromLatin1(powerUp.editorBitmap),
+        PowerUpList->AddItem(static_cast<std::uint8_t>(powerUp.value),
+                             QString::fromLatin1(powerUp.editorBitmap),
                              QString::fromLatin1(powerUp.paletteText));
-    PowerUpList->FillToolBar(ilPowerUps, tbPowerUps, std::bind_front(&TMainForm::PowerUpButtonClick, this));
+    PowerUpList->FillToolBar(ilPowerUps, tbPowerUps,
+                             std::bind_front(&TMainForm::PowerUpButtonClick, this));
 
-    const QStringList files = QDir(LevelsFolder).entryList({QStringLiteral("*.txt")},
-                                                          QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList files =
+        QDir(LevelsFolder)
+            .entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& file : files)
         AddLevelItem(file);
 
@@ -363,13 +371,9 @@ bool TMainForm::ConfirmSave()
     if (!Level.Valid || !Level.Modified)
         return true;
     switch (AskConfirmation(QStringLiteral("Level changed, save changes to disk?"))) {
-    case QMessageBox::Yes:
-        btnSaveLevelClick();
-        return true;
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: btnSaveLevelClick(); return true;
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 

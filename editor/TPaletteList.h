@@ -65,7 +65,8 @@ public:
             button->setCheckable(true);
             button->setToolTip(item->Name);
             toolBar->AddButton(button, index);
-            QObject::connect(button, &QToolButton::clicked, button, [onClick, button] { onClick(button); });
+            QObject::connect(button, &QToolButton::clicked, button,
+                             [onClick, button] { onClick(button); });
         }
     }
 

@@ -4,5 +4,4 @@
 #include "TPaletteList.h"
 #include "TPowerUpItem.h"
 
-class TPowerUpList : public TPaletteList<TPowerUpItem> {
-};
+class TPowerUpList : public TPaletteList<TPowerUpItem> {};

@@ -28,9 +28,8 @@ bool IsCutShort(const char* path)
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
     std::rewind(file);
-    const Uint32 version = std::fread(header, 1, sizeof header, file) == sizeof header
-                               ? BigEndian32(header)
-                               : 0;
+    const Uint32 version =
+        std::fread(header, 1, sizeof header, file) == sizeof header ? BigEndian32(header) : 0;
     // TrueType outlines (1.0 or "true") or OpenType with CFF outlines ("OTTO").
     if (size >= 0 && (version == 0x00010000 || version == 0x74727565 || version == 0x4F54544F)) {
         const int tables = header[4] << 8 | header[5];

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <utility>
 
-SDLTextImage::SDLTextImage(SDL_Surface* rendered) : surface(rendered)
+SDLTextImage::SDLTextImage(SDL_Surface* rendered)
+    : surface(rendered)
 {
     Trim();
 }
@@ -14,7 +15,9 @@ SDLTextImage::~SDLTextImage()
 }
 
 SDLTextImage::SDLTextImage(SDLTextImage&& other) noexcept
-    : surface(std::exchange(other.surface, nullptr)), left(other.left), top(other.top)
+    : surface(std::exchange(other.surface, nullptr))
+    , left(other.left)
+    , top(other.top)
 {
 }
 

@@ -7,7 +7,10 @@ int lastId = 0;
 
 } // namespace
 
-fwObject::fwObject() : id(++lastId) {}
+fwObject::fwObject()
+    : id(++lastId)
+{
+}
 
 fwObject::~fwObject() = default;
 

@@ -87,22 +87,19 @@ Uint32 fwSDLImage::GetPixel(int x, int y) const
     int bytes = source->format->BytesPerPixel;
     const Uint8* at = static_cast<const Uint8*>(source->pixels) + y * source->pitch + x * bytes;
     switch (bytes) {
-    case 1:
-        return at[0];
+    case 1: return at[0];
     case 2: {
         Uint16 value;
         std::memcpy(&value, at, sizeof value);
         return value;
     }
-    case 3:
-        return at[0] | at[1] << 8 | at[2] << 16;
+    case 3: return at[0] | at[1] << 8 | at[2] << 16;
     case 4: {
         Uint32 value;
         std::memcpy(&value, at, sizeof value);
         return value;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -182,8 +179,8 @@ bool fwSDLImage::CopyWhole(SDL_Surface* target, int x, int y)
     const int sourcePitch = display->pitch;
     const int targetPitch = target->pitch;
     const Uint8* source = static_cast<const Uint8*>(display->pixels);
-    Uint8* destination = static_cast<Uint8*>(target->pixels) + y * targetPitch +
-                         x * to->BytesPerPixel;
+    Uint8* destination =
+        static_cast<Uint8*>(target->pixels) + y * targetPitch + x * to->BytesPerPixel;
     for (int row = 0; row < rows; ++row) {
         std::memcpy(destination, source, rowBytes);
         source += sourcePitch;

@@ -72,8 +72,7 @@ void fwSDLSprite::SetKillAtEnd(bool on)
 
 void fwSDLSprite::Animate()
 {
-    if (!sequences || !animated || state != Alive || sequence < 0 ||
-        sequence >= sequences->Count())
+    if (!sequences || !animated || state != Alive || sequence < 0 || sequence >= sequences->Count())
         return;
 
     if (frameDelay > 0) {

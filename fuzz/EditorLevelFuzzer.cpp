@@ -29,8 +29,8 @@ bool SameLevel(const TLevelData& a, const TLevelData& b)
 {
     for (int column = 0; column < LevelColumns; ++column)
         for (int row = 0; row < LevelRows; ++row)
-            if (a.Cells[column][row].Brick != b.Cells[column][row].Brick
-                || a.Cells[column][row].PowerUp != b.Cells[column][row].PowerUp)
+            if (a.Cells[column][row].Brick != b.Cells[column][row].Brick ||
+                a.Cells[column][row].PowerUp != b.Cells[column][row].PowerUp)
                 return false;
     return a.Name == b.Name;
 }

@@ -5,7 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-MemoryFile::MemoryFile() : fd(memfd_create("fuzz-input", MFD_CLOEXEC))
+MemoryFile::MemoryFile()
+    : fd(memfd_create("fuzz-input", MFD_CLOEXEC))
 {
     FUZZ_CHECK(fd >= 0);
     path = "/proc/self/fd/" + std::to_string(fd);

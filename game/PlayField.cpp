@@ -160,9 +160,7 @@ void PlayField::NextLevel(SDLApp& app)
 void PlayField::Update(SDLApp& app)
 {
     switch (playState) {
-    case PlayState::LoadingLevel:
-        NextLevel(app);
-        break;
+    case PlayState::LoadingLevel: NextLevel(app); break;
     case PlayState::Ready:
         if (app.IsKeyDown(KeyStart)) {
             playState = PlayState::Running;
@@ -197,12 +195,9 @@ void PlayField::Update(SDLApp& app)
             SDL_Delay(KeyWait);
         }
         break;
-    case PlayState::Leaving:
-        finished = 1;
-        break;
+    case PlayState::Leaving: finished = 1; break;
     case PlayState::Created:
-    case PlayState::Starting:
-        break;
+    case PlayState::Starting: break;
     }
 }
 

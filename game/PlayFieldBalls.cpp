@@ -67,15 +67,9 @@ void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
     // axis in one Step cancel out and the ball flies on; levels rely on it.
     if (!(ball.iron == 1 && entry.breakable == 1)) {
         switch (side) {
-        case BallSide::Left:
-            ball.SetAngle(180 - ball.angle);
-            break;
-        case BallSide::Right:
-            ball.SetAngle(540 - ball.angle);
-            break;
-        default:
-            ball.SetAngle(360 - ball.angle);
-            break;
+        case BallSide::Left: ball.SetAngle(180 - ball.angle); break;
+        case BallSide::Right: ball.SetAngle(540 - ball.angle); break;
+        default: ball.SetAngle(360 - ball.angle); break;
         }
     }
     if (entry.powerUp != 0) {

@@ -95,18 +95,13 @@ void PlayField::PaintSprites(SDL_Surface* screen)
 void PlayField::PaintMessage(SDL_Surface* screen)
 {
     switch (playState) {
-    case PlayState::Paused:
-        bigFont.DrawText(screen, 100, 160, "Paused");
-        break;
+    case PlayState::Paused: bigFont.DrawText(screen, 100, 160, "Paused"); break;
     case PlayState::Ready:
         bigFont.DrawText(screen, 80, 160, "press select to start");
         bigFont.DrawText(screen, 80, 180, "press start key for menu");
         break;
-    case PlayState::GameOver:
-        bigFont.DrawText(screen, 100, 160, "GAME OVER");
-        break;
-    default:
-        break;
+    case PlayState::GameOver: bigFont.DrawText(screen, 100, 160, "GAME OVER"); break;
+    default: break;
     }
 }
 

@@ -149,9 +149,7 @@ void PlayField::CatchPowerUp(CustomPowerUp* caught)
         BuildWall();
         delete caught;
         break;
-    default:
-        delete caught;
-        break;
+    default: delete caught; break;
     }
 }
 

@@ -29,9 +29,7 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
         LoadResources(screen);
         state = AfterLoading;
         break;
-    case AfterLoading:
-        state = MainMenu;
-        break;
+    case AfterLoading: state = MainMenu; break;
     case MainMenu:
         // With a level named on the command line the menu is never shown:
         // every return to it starts that level again.
@@ -71,18 +69,10 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
         playField.Paint(screen);
         playField.shownFps = static_cast<Sint32>(fps);
         break;
-    case OptionsMenu:
-        DrawOptions(screen);
-        break;
-    case CreditsScreen:
-        DrawCredits(screen);
-        break;
-    case ExitGame:
-        Quit();
-        break;
-    default:
-        state = MainMenu;
-        break;
+    case OptionsMenu: DrawOptions(screen); break;
+    case CreditsScreen: DrawCredits(screen); break;
+    case ExitGame: Quit(); break;
+    default: state = MainMenu; break;
     }
 }
 

@@ -75,13 +75,13 @@ public:
 protected:
     Sint32 state = LoadingScreen;
     Sint32 musicMode = LevelMusic;
-    Sint32 speed = 0; // MHz; shown and stored, never applied
-    char skinName[256] = {}; // the chosen skin folder; empty for the default images
-    Sint32 skinIndex = 0;    // into skins; 0 is the default images
+    Sint32 speed = 0;               // MHz; shown and stored, never applied
+    char skinName[256] = {};        // the chosen skin folder; empty for the default images
+    Sint32 skinIndex = 0;           // into skins; 0 is the default images
     std::vector<std::string> skins; // "default", then the folders of "data/images/"
-    SDLFont titleFont; // menu items, title and by-line
-    SDLFont textFont;  // credits text
-    SDLFont menuFont;  // options menu
+    SDLFont titleFont;              // menu items, title and by-line
+    SDLFont textFont;               // credits text
+    SDLFont menuFont;               // options menu
     fwSDLImage arrow;
     SDLSoundFX gameOverSound; // the sample played when the sound volume changes
     Sint32 musicIndex = 0;

@@ -54,8 +54,7 @@ void TarvolinApp::LoadResources(SDL_Surface* screen)
             // Without it the volume sample stays silent; the loader logs why.
             gameOverSound.LoadFromFile("data/sounds/gameover.wav");
             break;
-        default:
-            break;
+        default: break;
         }
 
         background.Draw(screen, 0, 0);

@@ -215,9 +215,7 @@ void TarvolinApp::DrawOptions(SDL_Surface* screen)
 void TarvolinApp::ChangeOption(bool increase)
 {
     switch (optionsItem) {
-    case PlayMusicRow:
-        ToggleMusic();
-        break;
+    case PlayMusicRow: ToggleMusic(); break;
     case MusicVolumeRow:
         musicVolume = increase ? StepWithin(musicVolume, VolumeStep, INT32_MIN, MaxVolume)
                                : StepWithin(musicVolume, -VolumeStep, 0, INT32_MAX);
@@ -237,9 +235,7 @@ void TarvolinApp::ChangeOption(bool increase)
         browsedTrack = increase ? Next(browsedTrack, music.Count() - 1)
                                 : Previous(browsedTrack, music.Count() - 1);
         break;
-    case ComputerPlayerRow:
-        computerPlayer = !computerPlayer;
-        break;
+    case ComputerPlayerRow: computerPlayer = !computerPlayer; break;
     case SpeedRow:
         speed = increase ? StepWithin(speed, SpeedStep, INT32_MIN, MaxSpeed)
                          : StepWithin(speed, -SpeedStep, MinSpeed, INT32_MAX);
@@ -254,8 +250,7 @@ void TarvolinApp::ChangeOption(bool increase)
             SaveSettings();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

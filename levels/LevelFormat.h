@@ -26,10 +26,10 @@ enum PowerUpKind {
 };
 
 struct BrickCode {
-    char code;                // character in the level file
-    int kind;                 // 1-9 coloured, 10 fixed
-    int hits;                 // hits to destroy; 0 for never
-    int points;               // scored on every hit
+    char code;  // character in the level file
+    int kind;   // 1-9 coloured, 10 fixed
+    int hits;   // hits to destroy; 0 for never
+    int points; // scored on every hit
     bool breakable;
     const char* paletteText;  // editor's palette hint
     const char* editorBitmap; // editor's palette picture

@@ -18,12 +18,14 @@ const char* const flagValue = "true";
 // messages can still be printed.
 void Print(std::string_view text)
 {
-    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!text.empty())
+        std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void Print(const char* text)
 {
-    if (text) std::fputs(text, stdout);
+    if (text)
+        std::fputs(text, stdout);
 }
 
 void PrintLineEnd()
@@ -39,7 +41,8 @@ void PrintLineEnd()
 {
     Print("Exiting.");
     PrintLineEnd();
-    if (blankLine) PrintLineEnd();
+    if (blankLine)
+        PrintLineEnd();
     std::exit(EXIT_FAILURE);
 }
 
@@ -60,7 +63,8 @@ void PrintLineEnd()
 template <class T>
 bool MakeRoom(std::vector<T>& table, std::size_t& capacity)
 {
-    if (table.size() < capacity) return true;
+    if (table.size() < capacity)
+        return true;
     const std::size_t grown = capacity == 0 ? 1 : capacity * 2;
     try {
         table.reserve(grown);
@@ -71,10 +75,22 @@ bool MakeRoom(std::vector<T>& table, std::size_t& capacity)
     return true;
 }
 
-bool IsValue(OptionKind kind) { return kind == ValueEverywhere || kind == ValueCommandLine || kind == ValueFile; }
-bool OnCommandLine(OptionKind kind) { return kind != ValueFile && kind != FlagFile; }
-bool IsFileValue(OptionKind kind) { return kind == ValueEverywhere || kind == ValueFile; }
-bool IsFileFlag(OptionKind kind) { return kind == FlagEverywhere || kind == FlagFile; }
+bool IsValue(OptionKind kind)
+{
+    return kind == ValueEverywhere || kind == ValueCommandLine || kind == ValueFile;
+}
+bool OnCommandLine(OptionKind kind)
+{
+    return kind != ValueFile && kind != FlagFile;
+}
+bool IsFileValue(OptionKind kind)
+{
+    return kind == ValueEverywhere || kind == ValueFile;
+}
+bool IsFileFlag(OptionKind kind)
+{
+    return kind == FlagEverywhere || kind == FlagFile;
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -87,30 +103,44 @@ struct FileCloser {
 bool ReadText(const char* name, std::string& text)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
-    if (!file) return false;
+    if (!file)
+        return false;
     char block[4096];
     std::size_t got;
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
         const void* nul = std::memchr(block, '\0', got);
         text.append(block, nul ? static_cast<const char*>(nul) - block : got);
-        if (nul) return true;
+        if (nul)
+            return true;
     }
     return !std::ferror(file.get());
 }
 
-bool AnyKind(OptionKind) { return true; }
+bool AnyKind(OptionKind)
+{
+    return true;
+}
 
-std::string_view NameOf(const char* name) { return name ? std::string_view(name) : std::string_view(); }
+std::string_view NameOf(const char* name)
+{
+    return name ? std::string_view(name) : std::string_view();
+}
 
 } // namespace
 
-OptionParser::OptionParser() : OptionParser(10, 10) {}
+OptionParser::OptionParser()
+    : OptionParser(10, 10)
+{
+}
 
-OptionParser::OptionParser(int capacity) : OptionParser(capacity, capacity) {}
+OptionParser::OptionParser(int capacity)
+    : OptionParser(capacity, capacity)
+{
+}
 
 OptionParser::OptionParser(int longCapacity, int charCapacity)
-    : longCapacity(static_cast<std::size_t>(std::max(longCapacity, 0))),
-      charCapacity(static_cast<std::size_t>(std::max(charCapacity, 0)))
+    : longCapacity(static_cast<std::size_t>(std::max(longCapacity, 0)))
+    , charCapacity(static_cast<std::size_t>(std::max(charCapacity, 0)))
 {
     try {
         longs.reserve(this->longCapacity);
@@ -126,24 +156,78 @@ OptionParser::OptionParser(int longCapacity, int charCapacity)
 
 OptionParser::~OptionParser() = default;
 
-void OptionParser::RegisterValue(const char* name) { Register(name, ValueEverywhere); }
-void OptionParser::RegisterValue(char c) { Register(c, ValueEverywhere); }
-void OptionParser::RegisterValue(const char* name, char c) { Register(name, c, ValueEverywhere); }
-void OptionParser::RegisterCommandValue(const char* name) { Register(name, ValueCommandLine); }
-void OptionParser::RegisterCommandValue(char c) { Register(c, ValueCommandLine); }
-void OptionParser::RegisterCommandValue(const char* name, char c) { Register(name, c, ValueCommandLine); }
-void OptionParser::RegisterFileValue(const char* name) { Register(name, ValueFile); }
-void OptionParser::RegisterFileValue(char c) { Register(c, ValueFile); }
-void OptionParser::RegisterFileValue(const char* name, char c) { Register(name, c, ValueFile); }
-void OptionParser::RegisterFlag(const char* name) { Register(name, FlagEverywhere); }
-void OptionParser::RegisterFlag(char c) { Register(c, FlagEverywhere); }
-void OptionParser::RegisterFlag(const char* name, char c) { Register(name, c, FlagEverywhere); }
-void OptionParser::RegisterCommandFlag(const char* name) { Register(name, FlagCommandLine); }
-void OptionParser::RegisterCommandFlag(char c) { Register(c, FlagCommandLine); }
-void OptionParser::RegisterCommandFlag(const char* name, char c) { Register(name, c, FlagCommandLine); }
-void OptionParser::RegisterFileFlag(const char* name) { Register(name, FlagFile); }
-void OptionParser::RegisterFileFlag(char c) { Register(c, FlagFile); }
-void OptionParser::RegisterFileFlag(const char* name, char c) { Register(name, c, FlagFile); }
+void OptionParser::RegisterValue(const char* name)
+{
+    Register(name, ValueEverywhere);
+}
+void OptionParser::RegisterValue(char c)
+{
+    Register(c, ValueEverywhere);
+}
+void OptionParser::RegisterValue(const char* name, char c)
+{
+    Register(name, c, ValueEverywhere);
+}
+void OptionParser::RegisterCommandValue(const char* name)
+{
+    Register(name, ValueCommandLine);
+}
+void OptionParser::RegisterCommandValue(char c)
+{
+    Register(c, ValueCommandLine);
+}
+void OptionParser::RegisterCommandValue(const char* name, char c)
+{
+    Register(name, c, ValueCommandLine);
+}
+void OptionParser::RegisterFileValue(const char* name)
+{
+    Register(name, ValueFile);
+}
+void OptionParser::RegisterFileValue(char c)
+{
+    Register(c, ValueFile);
+}
+void OptionParser::RegisterFileValue(const char* name, char c)
+{
+    Register(name, c, ValueFile);
+}
+void OptionParser::RegisterFlag(const char* name)
+{
+    Register(name, FlagEverywhere);
+}
+void OptionParser::RegisterFlag(char c)
+{
+    Register(c, FlagEverywhere);
+}
+void OptionParser::RegisterFlag(const char* name, char c)
+{
+    Register(name, c, FlagEverywhere);
+}
+void OptionParser::RegisterCommandFlag(const char* name)
+{
+    Register(name, FlagCommandLine);
+}
+void OptionParser::RegisterCommandFlag(char c)
+{
+    Register(c, FlagCommandLine);
+}
+void OptionParser::RegisterCommandFlag(const char* name, char c)
+{
+    Register(name, c, FlagCommandLine);
+}
+void OptionParser::RegisterFileFlag(const char* name)
+{
+    Register(name, FlagFile);
+}
+void OptionParser::RegisterFileFlag(char c)
+{
+    Register(c, FlagFile);
+}
+void OptionParser::RegisterFileFlag(const char* name, char c)
+{
+    Register(name, c, FlagFile);
+}
 
 void OptionParser::Register(const char* name, OptionKind kind)
 {
@@ -164,7 +248,8 @@ void OptionParser::Register(const char* name, char c, OptionKind kind)
 
 void OptionParser::AddLong(const char* name, OptionKind kind, int slot)
 {
-    if (!MakeRoom(longs, longCapacity)) NoExtraMemory("While adding the option : \"", NameOf(name));
+    if (!MakeRoom(longs, longCapacity))
+        NoExtraMemory("While adding the option : \"", NameOf(name));
     longs.push_back({name, kind, slot});
 }
 
@@ -179,31 +264,50 @@ void OptionParser::AddChar(char c, OptionKind kind, int slot)
         }
         return;
     }
-    if (!MakeRoom(chars, charCapacity)) NoExtraMemory("While adding the option: \"", std::string_view(&c, 1));
+    if (!MakeRoom(chars, charCapacity))
+        NoExtraMemory("While adding the option: \"", std::string_view(&c, 1));
     chars.push_back({c, kind, slot});
 }
 
 void OptionParser::AddHelp(const char* line)
 {
-    if (!MakeRoom(helpLines, helpCapacity)) NoExtraMemory("While adding the usage/help  : \"", NameOf(line));
+    if (!MakeRoom(helpLines, helpCapacity))
+        NoExtraMemory("While adding the usage/help  : \"", NameOf(line));
     helpLines.push_back(line);
 }
 
-void OptionParser::SetOptionChar(char c) { optionChar = c; }
+void OptionParser::SetOptionChar(char c)
+{
+    optionChar = c;
+}
 
 void OptionParser::SetLongPrefix(const char* prefix)
 {
-    if (prefix) longPrefix.assign(prefix, strnlen(prefix, 2));
+    if (prefix)
+        longPrefix.assign(prefix, strnlen(prefix, 2));
 }
 
-void OptionParser::DisablePosixStyle() { clustersOn = false; }
-void OptionParser::EnableDiagnostics() { diagnosticsOn = true; }
-void OptionParser::SetHelpOnError(bool on) { helpOnError = on; }
-void OptionParser::AddHelpLine(const char* line) { AddHelp(line); }
+void OptionParser::DisablePosixStyle()
+{
+    clustersOn = false;
+}
+void OptionParser::EnableDiagnostics()
+{
+    diagnosticsOn = true;
+}
+void OptionParser::SetHelpOnError(bool on)
+{
+    helpOnError = on;
+}
+void OptionParser::AddHelpLine(const char* line)
+{
+    AddHelp(line);
+}
 
 void OptionParser::ShowHelp()
 {
-    if (!helpPending) return;
+    if (!helpPending)
+        return;
     helpPending = false;
     PrintLineEnd();
     for (const char* line : helpLines) {
@@ -213,7 +317,10 @@ void OptionParser::ShowHelp()
     PrintLineEnd();
 }
 
-void OptionParser::SetExtraLimit(int limit) { extraLimit = limit; }
+void OptionParser::SetExtraLimit(int limit)
+{
+    extraLimit = limit;
+}
 
 void OptionParser::SetCommandLine(int argc, char** argv)
 {
@@ -233,15 +340,18 @@ void OptionParser::SetCommandLine(int extraLimit, int argc, char** argv)
 
 void OptionParser::ParseCommandLine()
 {
-    if (!commandLineGiven || !ValuesReady()) return;
-    if (extraLimit == 0) extraLimit = argc;
+    if (!commandLineGiven || !ValuesReady())
+        return;
+    if (extraLimit == 0)
+        extraLimit = argc;
     extras.clear();
     for (int i = 1; i < argc; ++i) {
         const int pending = ParseArgument(i);
         // A value option as the last argument gets no value.
         if (pending >= 0 && i < argc - 1) {
             ++i;
-            if (argv[i]) Store(pending, argv[i]);
+            if (argv[i])
+                Store(pending, argv[i]);
         }
     }
 }
@@ -261,9 +371,12 @@ void OptionParser::ParseCommandLine(int extraLimit, int argc, char** argv)
 int OptionParser::ParseArgument(int i)
 {
     const char* arg = argv[i];
-    if (!arg) return -1;
-    if (HasLongPrefix(arg)) return LongArgument(arg + longPrefix.size());
-    if (arg[0] != '\0' && arg[0] == optionChar) return clustersOn ? ClusterScan(arg + 1) : LongArgument(arg + 1);
+    if (!arg)
+        return -1;
+    if (HasLongPrefix(arg))
+        return LongArgument(arg + longPrefix.size());
+    if (arg[0] != '\0' && arg[0] == optionChar)
+        return clustersOn ? ClusterScan(arg + 1) : LongArgument(arg + 1);
     RecordExtra(i);
     return -1;
 }
@@ -291,17 +404,20 @@ int OptionParser::LongArgument(std::string_view text)
     const LongEntry* entry = FindLong(name, OnCommandLine);
     if (!entry) {
         Diagnose(unknownCommandOption, name, true);
-        if (hasValuePart) Diagnose(unknownCommandOption, text, true);
+        if (hasValuePart)
+            Diagnose(unknownCommandOption, text, true);
         return -1;
     }
     const int slot = LongSlot(name);
     if (!IsValue(entry->kind)) {
         Store(slot, flagValue);
         // A flag takes no value: the part after the equals sign is dropped.
-        if (hasValuePart) Diagnose(unknownCommandOption, text, true);
+        if (hasValuePart)
+            Diagnose(unknownCommandOption, text, true);
         return -1;
     }
-    if (!hasValuePart) return slot;
+    if (!hasValuePart)
+        return slot;
     Store(slot, text.substr(equals + 1));
     return -1;
 }
@@ -320,9 +436,11 @@ int OptionParser::ClusterScan(std::string_view text)
             Store(slot, flagValue);
             continue;
         }
-        if (i + 1 == text.size()) return slot;
+        if (i + 1 == text.size())
+            return slot;
         std::size_t start = i + 1;
-        while (start < text.size() && (text[start] == space || text[start] == equalsChar)) ++start;
+        while (start < text.size() && (text[start] == space || text[start] == equalsChar))
+            ++start;
         Store(slot, text.substr(start));
         return -1;
     }
@@ -338,13 +456,16 @@ void OptionParser::SetResourceFile(const char* name)
 
 void OptionParser::ParseResourceFile()
 {
-    if (!fileGiven || !ValuesReady()) return;
+    if (!fileGiven || !ValuesReady())
+        return;
     std::string text;
-    if (!ReadText(resourceFile, text)) return;
+    if (!ReadText(resourceFile, text))
+        return;
 
     std::string_view rest = text;
     // Text after the last line end is not a line.
-    for (std::size_t end = rest.find(lineEnd); end != std::string_view::npos; end = rest.find(lineEnd)) {
+    for (std::size_t end = rest.find(lineEnd); end != std::string_view::npos;
+         end = rest.find(lineEnd)) {
         ParseLine(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
@@ -358,10 +479,11 @@ void OptionParser::ParseResourceFile(const char* name)
 
 void OptionParser::ParseLine(std::string_view line)
 {
-    if (line.empty() || line.front() == commentChar) return;
+    if (line.empty() || line.front() == commentChar)
+        return;
     const std::size_t split = line.find(delimiter);
-    const bool flagLine = line.front() == delimiter || line.back() == delimiter || line.size() <= 2 ||
-                          split == std::string_view::npos;
+    const bool flagLine = line.front() == delimiter || line.back() == delimiter ||
+                          line.size() <= 2 || split == std::string_view::npos;
     if (flagLine) {
         FileOption(Trim(line), nullptr);
         return;
@@ -388,19 +510,22 @@ void OptionParser::FileOption(std::string_view name, const std::string_view* val
 std::string_view OptionParser::Trim(std::string_view text) const
 {
     const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 const char* OptionParser::ValueOf(const char* name)
 {
-    if (!name || !ValuesReady()) return nullptr;
+    if (!name || !ValuesReady())
+        return nullptr;
     return Stored(LongSlot(name));
 }
 
 const char* OptionParser::ValueOf(char c)
 {
-    if (!ValuesReady()) return nullptr;
+    if (!ValuesReady())
+        return nullptr;
     return Stored(CharSlot(c));
 }
 
@@ -416,13 +541,20 @@ bool OptionParser::FlagOf(char c)
     return value && std::strcmp(value, flagValue) == 0;
 }
 
-bool OptionParser::HasArguments() const { return hasArguments; }
+bool OptionParser::HasArguments() const
+{
+    return hasArguments;
+}
 
-int OptionParser::ExtraCount() const { return static_cast<int>(extras.size()); }
+int OptionParser::ExtraCount() const
+{
+    return static_cast<int>(extras.size());
+}
 
 const char* OptionParser::ExtraArgument(int i) const
 {
-    if (i < 0 || i >= ExtraCount()) return nullptr;
+    if (i < 0 || i >= ExtraCount())
+        return nullptr;
     return argv[extras[static_cast<std::size_t>(i)]];
 }
 
@@ -445,7 +577,8 @@ void OptionParser::Store(int slot, std::string_view value)
 
 const char* OptionParser::Stored(int slot) const
 {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= values.size()) return nullptr;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= values.size())
+        return nullptr;
     const std::optional<std::string>& value = values[static_cast<std::size_t>(slot)];
     return value ? value->c_str() : nullptr;
 }
@@ -465,22 +598,26 @@ int OptionParser::CharSlot(char c) const
 const OptionParser::LongEntry* OptionParser::FindLong(std::string_view name, KindTest accepts) const
 {
     for (const LongEntry& entry : longs)
-        if (entry.name && name == entry.name && accepts(entry.kind)) return &entry;
+        if (entry.name && name == entry.name && accepts(entry.kind))
+            return &entry;
     return nullptr;
 }
 
 const OptionParser::CharEntry* OptionParser::FindChar(char c, KindTest accepts) const
 {
     for (const CharEntry& entry : chars)
-        if (entry.name == c && accepts(entry.kind)) return &entry;
+        if (entry.name == c && accepts(entry.kind))
+            return &entry;
     return nullptr;
 }
 
 void OptionParser::Diagnose(const char* message, std::string_view what, bool helpFollows)
 {
-    if (!diagnosticsOn) return;
+    if (!diagnosticsOn)
+        return;
     Print(message);
     Print(what);
     PrintLineEnd();
-    if (helpFollows && helpOnError) ShowHelp();
+    if (helpFollows && helpOnError)
+        ShowHelp();
 }

@@ -28,8 +28,7 @@ void RunModuleCommand(const char* program, const char* argument, const char* mod
     pid_t pid;
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) == 0) {
         int status;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }
 }
 
@@ -46,8 +45,8 @@ bool OpenGP2XRegisters()
     std::printf("mmap(%X, %X, %X, %X, %X, %X) ... ", 0u, GP2XRegisterBlockSize,
                 static_cast<unsigned>(PROT_READ), static_cast<unsigned>(MAP_SHARED),
                 static_cast<unsigned>(memDescriptor), static_cast<unsigned>(RegisterBase));
-    void* block = mmap(nullptr, GP2XRegisterBlockSize, PROT_READ, MAP_SHARED, memDescriptor,
-                       RegisterBase);
+    void* block =
+        mmap(nullptr, GP2XRegisterBlockSize, PROT_READ, MAP_SHARED, memDescriptor, RegisterBase);
     if (block == MAP_FAILED) {
         std::fprintf(stderr, "failed. errno = %d\n", errno);
         return false;

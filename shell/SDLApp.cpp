@@ -172,8 +172,8 @@ void SDLApp::MapButtonsToKeys(Uint8* keyStates)
     if (!keyStates || !GP2XRegisters())
         return;
 
-    static const int mapped[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_a,
-                                 SDLK_b,    SDLK_x,     SDLK_y,  SDLK_r,    SDLK_s,
+    static const int mapped[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP,     SDLK_DOWN, SDLK_a,
+                                 SDLK_b,    SDLK_x,     SDLK_y,      SDLK_r,    SDLK_s,
                                  SDLK_l,    SDLK_2,     SDLK_RETURN, SDLK_SPACE};
     for (int key : mapped)
         keyStates[key] = 0;
@@ -183,13 +183,13 @@ void SDLApp::MapButtonsToKeys(Uint8* keyStates)
         bool held;
     };
     const Control controls[] = {
-        {SDLK_l, ReadButton(9)},          {SDLK_r, ReadButton(10)},
-        {SDLK_a, ReadButton(1)},          {SDLK_b, ReadButton(2)},
-        {SDLK_x, ReadButton(4)},          {SDLK_y, ReadButton(3)},
-        {SDLK_RETURN, ReadButton(6)},     {SDLK_SPACE, ReadButton(5)},
-        {SDLK_UP, ReadDirection(21)},     {SDLK_DOWN, ReadDirection(23)},
-        {SDLK_LEFT, ReadDirection(20)},   {SDLK_RIGHT, ReadDirection(22)},
-        {SDLK_s, ReadDirection(24)},      {SDLK_1, ReadExtraButton(7)},
+        {SDLK_l, ReadButton(9)},        {SDLK_r, ReadButton(10)},
+        {SDLK_a, ReadButton(1)},        {SDLK_b, ReadButton(2)},
+        {SDLK_x, ReadButton(4)},        {SDLK_y, ReadButton(3)},
+        {SDLK_RETURN, ReadButton(6)},   {SDLK_SPACE, ReadButton(5)},
+        {SDLK_UP, ReadDirection(21)},   {SDLK_DOWN, ReadDirection(23)},
+        {SDLK_LEFT, ReadDirection(20)}, {SDLK_RIGHT, ReadDirection(22)},
+        {SDLK_s, ReadDirection(24)},    {SDLK_1, ReadExtraButton(7)},
         {SDLK_2, ReadExtraButton(8)},
     };
     for (const Control& control : controls)

@@ -2,9 +2,15 @@
 
 fwLog theLog;
 
-fwLog::fwLog() : fwLog("log.txt") {}
+fwLog::fwLog()
+    : fwLog("log.txt")
+{
+}
 
-fwLog::fwLog(const char* path) : stream(std::fopen(path, "w")) {}
+fwLog::fwLog(const char* path)
+    : stream(std::fopen(path, "w"))
+{
+}
 
 fwLog::~fwLog()
 {

@@ -43,9 +43,17 @@ std::vector<ReadCase> ReadCases()
         {"EmptyValue", "Name=\n", true, {{"Name", ""}}, ""},
         {"EmptyKey", "=5\n", true, {{"", "5"}}, ""},
         {"EmptyFile", "", true, {}, ""},
-        {"BlankAndCommentLinesSkipped", "; c\n# c\n\n \t\n  ; indented\nK=v\n", true, {{"K", "v"}}, ""},
+        {"BlankAndCommentLinesSkipped",
+         "; c\n# c\n\n \t\n  ; indented\nK=v\n",
+         true,
+         {{"K", "v"}},
+         ""},
         {"QuotedValueKeepsSpaces", "Title=\"two  words\"\n", true, {{"Title", "two  words"}}, ""},
-        {"QuotedValueKeepsCommentCharacters", "Mark=\"a ;b #c\"\n", true, {{"Mark", "a ;b #c"}}, ""},
+        {"QuotedValueKeepsCommentCharacters",
+         "Mark=\"a ;b #c\"\n",
+         true,
+         {{"Mark", "a ;b #c"}},
+         ""},
         {"EmptyQuotedValue", "E=\"\" \n", true, {{"E", ""}}, ""},
         {"SectionsPrefixKeys",
          "[video]\nDepth=16\n[audio] text after the bracket\nVolume=5\n[]\nTop=1\n",
@@ -59,8 +67,16 @@ std::vector<ReadCase> ReadCases()
          ""},
         {"LastLineWithoutLineFeedIsLost", "A=1\nB=2", true, {{"A", "1"}}, ""},
         {"LastLineWithoutLineFeedIsNotEvenParsed", "A=1\nnot a setting", true, {{"A", "1"}}, ""},
-        {"LongLineIsSplit", splitLine, true, {{"a", std::string(1021, 'x')}, {"b", std::string(474, 'y')}}, ""},
-        {"UnquotedValueFollowedByText", "A=1\nTitle=two words\nB=2\n", false, {{"A", "1"}}, TextAtEnd},
+        {"LongLineIsSplit",
+         splitLine,
+         true,
+         {{"a", std::string(1021, 'x')}, {"b", std::string(474, 'y')}},
+         ""},
+        {"UnquotedValueFollowedByText",
+         "A=1\nTitle=two words\nB=2\n",
+         false,
+         {{"A", "1"}},
+         TextAtEnd},
         {"TrailingCommentIsAnError", "K=v ; note\n", false, {}, TextAtEnd},
         {"TextAfterClosingQuote", "K=\"v\"x\n", false, {}, TextAtEnd},
         {"MissingCloseBracket",
@@ -70,7 +86,11 @@ std::vector<ReadCase> ReadCases()
          "Config file reader: missing close bracket ']'\n"},
         {"MissingEquals", "Speed\n", false, {}, EndOfLine},
         {"TextWhereEqualsBelongs", "Speed 3\n", false, {}, EqualsExpected},
-        {"UnclosedQuote", "T=\"abc\n", false, {}, "Config file reader: missing closing quotation mark (\")\n\n"},
+        {"UnclosedQuote",
+         "T=\"abc\n",
+         false,
+         {},
+         "Config file reader: missing closing quotation mark (\")\n\n"},
         {"KeyRunningToTheEndOfASplitLine",
          std::string(1100, 'k') + "\n",
          false,
@@ -100,7 +120,9 @@ TEST_P(ConfigFileReadTest, GivesEntriesOrError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConfigFileReadTest, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<ReadCase>& info) {
+                             return info.param.label;
+                         });
 
 TEST(ConfigFileTest, ReadAppendsAndKeepsDuplicates)
 {

@@ -53,9 +53,9 @@ ConfigFile Changed()
 const std::string DefaultsText =
     "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=70\nFXVolume=100\nSkin=\nPlayMusic=true\n"
     "ComputerPlayer=false\n";
-const std::string ChangedText =
-    "Speed=135\nMusicMode=2\nMusicIndex=11\nMusicVolume=5\nFXVolume=0\nSkin=classic-with-a-longer-folder-name\n"
-    "PlayMusic=false\nComputerPlayer=true\n";
+const std::string ChangedText = "Speed=135\nMusicMode=2\nMusicIndex=11\nMusicVolume=5\nFXVolume="
+                                "0\nSkin=classic-with-a-longer-folder-name\n"
+                                "PlayMusic=false\nComputerPlayer=true\n";
 
 TEST(ConfigPowerLossTest, KilledSaveLeavesTheOldOrTheNewSettings)
 {

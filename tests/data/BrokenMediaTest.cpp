@@ -51,8 +51,9 @@ struct Case {
 // SDL_image's reason, which the image loader logs as a line of its own.
 const char* const OwnLogLine = "";
 // The log lines of every run.
-const char* const UsualLines[] = {"starting application", "  SDLApp::InitSDL: ",
-                                  "Config file reader: unable to open", "stopping application"};
+const char* const UsualLines[] = {"starting application",
+                                  "  SDLApp::InitSDL: ", "Config file reader: unable to open",
+                                  "stopping application"};
 
 // How long a program that should keep running is watched before SIGTERM,
 // and how long a program that should end is waited for at most.
@@ -74,7 +75,9 @@ class BrokenRun {
 public:
     BrokenRun(const Case& c, Break kind, std::vector<std::string> args = {},
               const std::string& settings = "")
-        : name(Describe(c, kind)), expected(c), kind(kind)
+        : name(Describe(c, kind))
+        , expected(c)
+        , kind(kind)
     {
         for (const auto& entry : fs::recursive_directory_iterator(Shipped)) {
             const fs::path copy = dir.Path() / "data" / fs::relative(entry.path(), Shipped);
@@ -91,7 +94,8 @@ public:
                 fs::remove(track.path());
         fs::remove(broken);
         const std::string whole = TempDir::Read((Shipped / c.file).string());
-        dir.Write(fs::path("data") / c.file, kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
+        dir.Write(fs::path("data") / c.file,
+                  kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
         if (!settings.empty())
             dir.Write("tarvolin.cfg", settings);
         Start(args);
@@ -132,7 +136,8 @@ public:
         } else if (evidence) {
             const std::string said = log + TempDir::Read(dir.File("stderr.txt"));
             EXPECT_NE(std::string::npos, said.find(evidence))
-                << name << ": no \"" << evidence << "\" in\n" << said;
+                << name << ": no \"" << evidence << "\" in\n"
+                << said;
         }
     }
 
@@ -193,7 +198,8 @@ void RunAll(const std::vector<Case>& cases, std::vector<std::string> args = {},
     for (size_t first = 0; first < runs.size(); first += Batch) {
         std::vector<std::unique_ptr<BrokenRun>> batch;
         for (size_t i = first; i < runs.size() && i < first + Batch; ++i)
-            batch.push_back(std::make_unique<BrokenRun>(*runs[i].first, runs[i].second, args, settings));
+            batch.push_back(
+                std::make_unique<BrokenRun>(*runs[i].first, runs[i].second, args, settings));
         for (auto& run : batch)
             run->Finish();
     }
@@ -215,10 +221,12 @@ TEST(BrokenMediaTest, BrokenFontArrowOrPlayFieldMediumEndsTheProgramAfterLoading
 {
     const char* const sound = "  SDLSoundFX::LoadFromFile: ";
     std::vector<Case> cases = {
-        {"fonts/nocontrol.ttf", Outcome::EndsAfterLoading,
+        {"fonts/nocontrol.ttf",
+         Outcome::EndsAfterLoading,
          {"TrueType \"data/fonts/nocontrol.ttf\" font not loaded",
           "TrueType \"data/fonts/nocontrol.ttf\" font not loaded"}},
-        {"fonts/arial.ttf", Outcome::EndsAfterLoading,
+        {"fonts/arial.ttf",
+         Outcome::EndsAfterLoading,
          {"TrueType \"data/fonts/arial.ttf\" font not loaded",
           "TrueType \"data/fonts/arial.ttf\" font not loaded"}},
         {"sounds/hit.wav", Outcome::EndsAfterLoading, {sound, sound}},

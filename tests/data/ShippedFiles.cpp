@@ -64,8 +64,10 @@ Uint32 RgbAt(SDL_Surface* surface, int x, int y)
     switch (bpp) {
     case 1: pixel = *p; break;
     case 2: pixel = *reinterpret_cast<const Uint16*>(p); break;
-    case 3: pixel = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
-                                                      : p[2] | p[1] << 8 | p[0] << 16; break;
+    case 3:
+        pixel = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
+                                                : p[2] | p[1] << 8 | p[0] << 16;
+        break;
     default: pixel = *reinterpret_cast<const Uint32*>(p); break;
     }
     SDL_UnlockSurface(surface);

@@ -50,11 +50,11 @@ TEST_F(ShippedDataFontsTest, BothFacesOpenAtEverySizeTheGameUses)
         const std::string& path;
         int size;
     };
-    const Case cases[] = {{TitleFace, 24}, {TitleFace, 14}, {PlainFace, 16}, {PlainFace, 14},
-                          {PlainFace, 10}};
+    const Case cases[] = {
+        {TitleFace, 24}, {TitleFace, 14}, {PlainFace, 16}, {PlainFace, 14}, {PlainFace, 10}};
     for (const Case& c : cases)
-        EXPECT_NE(nullptr, Open(c.path, c.size)) << c.path << " at " << c.size << ": "
-                                                 << TTF_GetError();
+        EXPECT_NE(nullptr, Open(c.path, c.size))
+            << c.path << " at " << c.size << ": " << TTF_GetError();
 }
 
 // HUD labels stand at x = 10, 80 and 160; their numbers at x = 55, 130, 210.

@@ -123,10 +123,10 @@ TEST(ShippedDataImagesTest, PicturesOutsideTheSkinsHaveTheirSizes)
         int minWidth, minHeight, maxWidth, maxHeight;
     };
     const Case cases[] = {
-        {"fire.png", 8, 12, 320, 240},      // the shot uses its top-left 8 x 12
-        {"arrow.png", 1, 1, 24, 20},        // left of the menu text at x = 40
+        {"fire.png", 8, 12, 320, 240}, // the shot uses its top-left 8 x 12
+        {"arrow.png", 1, 1, 24, 20},   // left of the menu text at x = 40
         {"loading.png", 320, 240, 320, 240},
-        {"progress.png", 1, 1, 14, 20},     // blocks are drawn 15 pixels apart
+        {"progress.png", 1, 1, 14, 20}, // blocks are drawn 15 pixels apart
     };
     for (const Case& c : cases) {
         Surface image = LoadImage(DataPath(std::string("images/") + c.file));

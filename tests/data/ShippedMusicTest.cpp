@@ -43,7 +43,8 @@ VorbisInfo ReadVorbisInfo(const std::string& bytes)
         for (int i = 0; i < segments; ++i)
             length += static_cast<unsigned char>(bytes[page + 27 + i]);
         if (page == 0) {
-            if (body + 16 > bytes.size() || bytes[body] != 1 || bytes.compare(body + 1, 6, "vorbis") != 0)
+            if (body + 16 > bytes.size() || bytes[body] != 1 ||
+                bytes.compare(body + 1, 6, "vorbis") != 0)
                 return info;
             info.rate = static_cast<long>(LittleEndian(bytes, body + 12, 4));
         }

@@ -43,7 +43,8 @@ extern "C" void __wrap_SDL_Delay(Uint32 ms)
 
 std::string ShippedLevel(int number)
 {
-    return std::string(TARVOLIN_SOURCE_DIR) + "/data/levels/level" + std::to_string(number) + ".txt";
+    return std::string(TARVOLIN_SOURCE_DIR) + "/data/levels/level" + std::to_string(number) +
+           ".txt";
 }
 
 std::vector<int> ShippedLevels()

@@ -32,7 +32,7 @@ TEST(ShippedDataSoundsTest, EffectsAre22050Hz16BitOfTheirLengths)
         double minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {"sounds/hit.wav", 0.02, 0.15},    // plays on every brick contact
+        {"sounds/hit.wav", 0.02, 0.15}, // plays on every brick contact
         {"sounds/gameover.wav", 0.8, 2.0},
     };
     for (const Case& c : cases) {

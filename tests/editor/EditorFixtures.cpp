@@ -35,7 +35,8 @@ void WriteEditorImages(const TempDir& dir)
         std::filesystem::create_directories(dir.File("editor/images"));
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(Qt::darkBlue);
-        picture.save(QString::fromStdString(dir.File(std::string("editor/images/") + name + ".png")), "PNG");
+        picture.save(
+            QString::fromStdString(dir.File(std::string("editor/images/") + name + ".png")), "PNG");
     }
 }
 

@@ -19,7 +19,8 @@ public:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User)
-            throw EInOutError(QStringLiteral("Cannot open"), QStringLiteral("x.txt"), QStringLiteral("broken"));
+            throw EInOutError(QStringLiteral("Cannot open"), QStringLiteral("x.txt"),
+                              QStringLiteral("broken"));
         return QObject::event(event);
     }
 };

@@ -20,21 +20,27 @@ class LevelNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(LevelNumberTest, ReadsTheNumberInTheName)
 {
-    EXPECT_EQ(GetParam().number, LevelNumber(QString::fromUtf8(GetParam().name))) << GetParam().name;
+    EXPECT_EQ(GetParam().number, LevelNumber(QString::fromUtf8(GetParam().name)))
+        << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LevelNumberTest, ::testing::Values(
-    NumberCase{"level12.txt", 12}, NumberCase{"levelA1.txt", 1}, NumberCase{"LEVEL3.TXT", 3},
-    NumberCase{"x.txt", 0}, NumberCase{".txt", 0}, NumberCase{"", 0}, NumberCase{"level.txt", 0},
-    NumberCase{"level-3.txt", -3}, NumberCase{"level+5.txt", 5}, NumberCase{"level-.txt", 0},
-    NumberCase{"level 7.txt", 7}, NumberCase{"level12a.txt", 0}, NumberCase{"level1.2.txt", 1},
-    NumberCase{"level_4.txt", 4}, NumberCase{"level99999999999.txt", 0}, NumberCase{"level2147483647.txt", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, LevelNumberTest,
+    ::testing::Values(NumberCase{"level12.txt", 12}, NumberCase{"levelA1.txt", 1},
+                      NumberCase{"LEVEL3.TXT", 3}, NumberCase{"x.txt", 0}, NumberCase{".txt", 0},
+                      NumberCase{"", 0}, NumberCase{"level.txt", 0}, NumberCase{"level-3.txt", -3},
+                      NumberCase{"level+5.txt", 5}, NumberCase{"level-.txt", 0},
+                      NumberCase{"level 7.txt", 7}, NumberCase{"level12a.txt", 0},
+                      NumberCase{"level1.2.txt", 1}, NumberCase{"level_4.txt", 4},
+                      NumberCase{"level99999999999.txt", 0},
+                      NumberCase{"level2147483647.txt", 2147483647}));
 
 using LevelListTest = MainFormTest;
 
 TEST_F(LevelListTest, ListsTheLevelFilesInNumberOrder)
 {
-    for (const char* name : {"level12.txt", "level2.txt", "levelA1.txt", "x.txt", ".txt", "level-3.txt", "notes.dat"})
+    for (const char* name :
+         {"level12.txt", "level2.txt", "levelA1.txt", "x.txt", ".txt", "level-3.txt", "notes.dat"})
         WriteLevel(name, CanonicalLevel({}));
     std::filesystem::create_directories(work.File("data/levels/folder.txt"));
     Open();
@@ -82,10 +88,14 @@ TEST_P(NewLevelTest, SavesUnderTheProgramFolderAsTheNextNumber)
     EXPECT_EQ(static_cast<int>(GetParam().listed.size()) + 1, Captions().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, NewLevelTest, ::testing::Values(
-    NewLevelCase{"after the largest number", {"level1.txt", "level2.txt", "level5.txt"}, "level6.txt"},
-    NewLevelCase{"first level", {}, "level1.txt"},
-    NewLevelCase{"odd names count too", {"levelA1.txt", "x.txt", "level-3.txt"}, "level2.txt"}));
+INSTANTIATE_TEST_SUITE_P(Lists, NewLevelTest,
+                         ::testing::Values(NewLevelCase{"after the largest number",
+                                                        {"level1.txt", "level2.txt", "level5.txt"},
+                                                        "level6.txt"},
+                                           NewLevelCase{"first level", {}, "level1.txt"},
+                                           NewLevelCase{"odd names count too",
+                                                        {"levelA1.txt", "x.txt", "level-3.txt"},
+                                                        "level2.txt"}));
 
 TEST_F(LevelListTest, NewLevelNeverOverwritesAFileOfTheProgramFolder)
 {
@@ -116,7 +126,8 @@ TEST_F(LevelListTest, ListedLevelLoadsFromTheWorkingFolder)
     Click(BrickButton(8));
     ClickCell(0, 0);
     Click(form->btnSaveLevel);
-    EXPECT_EQ(CanonicalLevel({"9.", "..#E"}, "First"), TempDir::Read(work.File("data/levels/level1.txt")));
+    EXPECT_EQ(CanonicalLevel({"9.", "..#E"}, "First"),
+              TempDir::Read(work.File("data/levels/level1.txt")));
     EXPECT_EQ(1, Captions().size());
 }
 
@@ -145,7 +156,8 @@ TEST_F(LevelListTest, FailedSaveOfANewLevelAddsNoItem)
     Click(form->btnSaveLevel);
 
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/level2.txt")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/level2.txt"))
+        << errors[0].toStdString();
     EXPECT_EQ((QStringList{"level1.txt"}), Captions());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
     EXPECT_EQ("Level: New one", form->labLevel->text());

@@ -24,7 +24,8 @@ constexpr int Kills = 300;
 constexpr int MaxDelayMicroseconds = 4000;
 
 const std::string FirstText = CanonicalLevel({"1S2E3L4F5I6W7.8.9.#.", "", "#.#.#.#."}, "First");
-const std::string SecondText = CanonicalLevel({"", "", "", "", "", "", "", "", "", "9W8I7F6L5E4S3.2.1.#."});
+const std::string SecondText =
+    CanonicalLevel({"", "", "", "", "", "", "", "", "", "9W8I7F6L5E4S3.2.1.#."});
 
 TLevelData LevelOf(const TempDir& dir, const std::string& text)
 {
@@ -37,8 +38,8 @@ bool SameCells(const TLevelData& a, const TLevelData& b)
 {
     for (int column = 0; column < LevelColumns; ++column)
         for (int row = 0; row < LevelRows; ++row)
-            if (a.Cells[column][row].Brick != b.Cells[column][row].Brick
-                || a.Cells[column][row].PowerUp != b.Cells[column][row].PowerUp)
+            if (a.Cells[column][row].Brick != b.Cells[column][row].Brick ||
+                a.Cells[column][row].PowerUp != b.Cells[column][row].PowerUp)
                 return false;
     return true;
 }

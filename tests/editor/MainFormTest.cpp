@@ -83,7 +83,8 @@ void MainFormTest::Click(QToolButton* button) const
 
 void MainFormTest::ClickCell(int column, int row) const
 {
-    QTest::mouseClick(form->dgrdField, Qt::LeftButton, {}, form->dgrdField->CellRect(column, row).center());
+    QTest::mouseClick(form->dgrdField, Qt::LeftButton, {},
+                      form->dgrdField->CellRect(column, row).center());
 }
 
 void MainFormTest::SelectLevel(const QString& caption) const

@@ -33,7 +33,8 @@ protected:
     {
         const QPointF point = form->dgrdField->CellRect(column, row).center();
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held, Qt::NoModifier);
+        QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(form->dgrdField, &event);
     }
 };
@@ -122,15 +123,17 @@ TEST_P(PaintCellTest, ClickedCellChanges)
     EXPECT_EQ(c.modified, form->Level.Modified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PaintCellTest, ::testing::Values(
-    PaintCase{"brick on an empty cell", 1, -1, false, 0, {2, 0}, true},
-    PaintCase{"brick keeps the power-up", 3, -1, false, 1, {4, 1}, true},
-    PaintCase{"brick and power-up", 9, 5, false, 0, {10, 6}, true},
-    PaintCase{"power-up alone skips an empty cell", -1, 2, false, 0, {0, 0}, false},
-    PaintCase{"power-up alone on a brick", -1, 2, false, 1, {5, 3}, true},
-    PaintCase{"nothing chosen", -1, -1, false, 1, {5, 1}, false},
-    PaintCase{"erase a brick", 1, 1, true, 1, {0, 0}, true},
-    PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintCellTest,
+    ::testing::Values(PaintCase{"brick on an empty cell", 1, -1, false, 0, {2, 0}, true},
+                      PaintCase{"brick keeps the power-up", 3, -1, false, 1, {4, 1}, true},
+                      PaintCase{"brick and power-up", 9, 5, false, 0, {10, 6}, true},
+                      PaintCase{
+                          "power-up alone skips an empty cell", -1, 2, false, 0, {0, 0}, false},
+                      PaintCase{"power-up alone on a brick", -1, 2, false, 1, {5, 3}, true},
+                      PaintCase{"nothing chosen", -1, -1, false, 1, {5, 1}, false},
+                      PaintCase{"erase a brick", 1, 1, true, 1, {0, 0}, true},
+                      PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}));
 
 TEST_F(PaintingTest, DraggingPaintsEveryCellPassed)
 {
@@ -183,7 +186,8 @@ TEST_F(PaintingTest, GridDrawsBricksStretchedAndPowerUpsAtTheirOffset)
     // A power-up without a brick shows alone; an empty cell shows the grid.
     const QRect powerUpOnly = form->dgrdField->CellRect(2, 1);
     EXPECT_EQ(PowerUpColor(1), shot.pixelColor(powerUpOnly.left() + 7, powerUpOnly.top() + 7));
-    EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base), shot.pixelColor(powerUpOnly.topLeft()));
+    EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base),
+              shot.pixelColor(powerUpOnly.topLeft()));
     const QRect empty = form->dgrdField->CellRect(5, 5);
     EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base), shot.pixelColor(empty.center()));
 }

@@ -1,6 +1,6 @@
+#include "TLevelData.h"
 #include "EInOutError.h"
 #include "EditorFixtures.h"
-#include "TLevelData.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,30 +54,40 @@ std::string WithExtraText(const std::string& canonical)
 
 const std::string Full = "1S2E3L4F5I6W7.8.9.#.#S..1.2.3.4.5.6.7.8.";
 
-INSTANTIATE_TEST_SUITE_P(Canonical, LevelFileTest, ::testing::Values(
-    FileCase{"empty level without name", CanonicalLevel({}), ""},
-    FileCase{"every code with a name", CanonicalLevel({Full, "", Full, "", "", "", "", "", "", Full}, "The Name"), ""},
-    FileCase{"power-up without brick", CanonicalLevel({".S..#E"}, "x"), ""},
-    FileCase{"name with blanks and odd bytes", CanonicalLevel({"1."}, "  caf\xe9 \t name  "), ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Canonical, LevelFileTest,
+    ::testing::Values(
+        FileCase{"empty level without name", CanonicalLevel({}), ""},
+        FileCase{"every code with a name",
+                 CanonicalLevel({Full, "", Full, "", "", "", "", "", "", Full}, "The Name"), ""},
+        FileCase{"power-up without brick", CanonicalLevel({".S..#E"}, "x"), ""},
+        FileCase{"name with blanks and odd bytes", CanonicalLevel({"1."}, "  caf\xe9 \t name  "),
+                 ""}));
 
-INSTANTIATE_TEST_SUITE_P(Forgiving, LevelFileTest, ::testing::Values(
-    FileCase{"text after the 20th cell is dropped", WithExtraText(CanonicalLevel({Full, "", Full}, "Name")),
-             CanonicalLevel({Full, "", Full}, "Name")},
-    FileCase{"no marker line",
-             CanonicalLevel({"1S"}) + "Name\r\n", CanonicalLevel({"1S"})},
-    FileCase{"marker as the last line", CanonicalLevel({"1S"}) + ":\r\n", CanonicalLevel({"1S"})},
-    FileCase{"marker at the end without line end", CanonicalLevel({"1S"}) + ":", CanonicalLevel({"1S"})},
-    FileCase{"empty name line", CanonicalLevel({"1S"}) + ":\r\n\r\n", CanonicalLevel({"1S"})},
-    FileCase{"three grid lines only", "1S\r\n2E\r\n3L\r\n", CanonicalLevel({"1S", "2E", "3L"})},
-    FileCase{"LF-only line ends", "1S\n2E\n\n\n\n\n\n\n\n9W\n:\nName\n",
-             CanonicalLevel({"1S", "2E", "", "", "", "", "", "", "", "9W"}, "Name")},
-    FileCase{"short and odd lines", "1S2\r\n#\r\n", CanonicalLevel({"1S2.", "#."})},
-    FileCase{"unknown codes are empty", " S0Ea.4e5s6x", CanonicalLevel({".S.E..4.5.6."})},
-    FileCase{"lines before the marker are skipped",
-             CanonicalLevel({"1S"}) + "junk\r\n:x\r\n :\r\n:\r\nName\r\nMore\r\n", CanonicalLevel({"1S"}, "Name")},
-    FileCase{"marker right after the tenth line's 20th cell",
-             CanonicalLevel({}).substr(0, 378) + std::string(40, '.') + ":\r\nName\r\n", CanonicalLevel({}, "Name")},
-    FileCase{"empty file", "", CanonicalLevel({})}));
+INSTANTIATE_TEST_SUITE_P(
+    Forgiving, LevelFileTest,
+    ::testing::Values(
+        FileCase{"text after the 20th cell is dropped",
+                 WithExtraText(CanonicalLevel({Full, "", Full}, "Name")),
+                 CanonicalLevel({Full, "", Full}, "Name")},
+        FileCase{"no marker line", CanonicalLevel({"1S"}) + "Name\r\n", CanonicalLevel({"1S"})},
+        FileCase{"marker as the last line", CanonicalLevel({"1S"}) + ":\r\n",
+                 CanonicalLevel({"1S"})},
+        FileCase{"marker at the end without line end", CanonicalLevel({"1S"}) + ":",
+                 CanonicalLevel({"1S"})},
+        FileCase{"empty name line", CanonicalLevel({"1S"}) + ":\r\n\r\n", CanonicalLevel({"1S"})},
+        FileCase{"three grid lines only", "1S\r\n2E\r\n3L\r\n", CanonicalLevel({"1S", "2E", "3L"})},
+        FileCase{"LF-only line ends", "1S\n2E\n\n\n\n\n\n\n\n9W\n:\nName\n",
+                 CanonicalLevel({"1S", "2E", "", "", "", "", "", "", "", "9W"}, "Name")},
+        FileCase{"short and odd lines", "1S2\r\n#\r\n", CanonicalLevel({"1S2.", "#."})},
+        FileCase{"unknown codes are empty", " S0Ea.4e5s6x", CanonicalLevel({".S.E..4.5.6."})},
+        FileCase{"lines before the marker are skipped",
+                 CanonicalLevel({"1S"}) + "junk\r\n:x\r\n :\r\n:\r\nName\r\nMore\r\n",
+                 CanonicalLevel({"1S"}, "Name")},
+        FileCase{"marker right after the tenth line's 20th cell",
+                 CanonicalLevel({}).substr(0, 378) + std::string(40, '.') + ":\r\nName\r\n",
+                 CanonicalLevel({}, "Name")},
+        FileCase{"empty file", "", CanonicalLevel({})}));
 
 TEST(TLevelDataTest, CellsAreIndexedByColumnThenRow)
 {
@@ -188,10 +198,11 @@ TEST_P(UnreadablePathTest, LoadRaisesAndLeavesTheRecordZeroed)
     EXPECT_TRUE(level.FileName.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePathTest, ::testing::Values(
-    PathCase{"missing file", "missing.txt", "No such file or directory"},
-    PathCase{"missing folder", "nowhere/level.txt", "No such file or directory"},
-    PathCase{"a folder", "folder", "directory"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnreadablePathTest,
+    ::testing::Values(PathCase{"missing file", "missing.txt", "No such file or directory"},
+                      PathCase{"missing folder", "nowhere/level.txt", "No such file or directory"},
+                      PathCase{"a folder", "folder", "directory"}));
 
 class UnwritablePathTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -214,9 +225,10 @@ TEST_P(UnwritablePathTest, SaveRaisesAndKeepsFileName)
     EXPECT_EQ("1S", TempDir::Read(dir.File("folder/file.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest, ::testing::Values(
-    PathCase{"missing folder", "nowhere/level.txt", ""},
-    PathCase{"a folder", "folder", ""},
-    PathCase{"below a file", "folder/file.txt/level.txt", ""}));
+INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest,
+                         ::testing::Values(PathCase{"missing folder", "nowhere/level.txt", ""},
+                                           PathCase{"a folder", "folder", ""},
+                                           PathCase{"below a file", "folder/file.txt/level.txt",
+                                                    ""}));
 
 } // namespace

@@ -64,9 +64,10 @@ TEST_P(BadBitmapTest, AddingTheItemRaises)
     EXPECT_EQ(0, bricks.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadBitmapTest, ::testing::Values(
-    BitmapCase{"missing", nullptr, "No such file or directory"},
-    BitmapCase{"not a picture", "BM but not really a bitmap", "Cannot read"},
-    BitmapCase{"empty", "", "Cannot read"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadBitmapTest,
+    ::testing::Values(BitmapCase{"missing", nullptr, "No such file or directory"},
+                      BitmapCase{"not a picture", "BM but not really a bitmap", "Cannot read"},
+                      BitmapCase{"empty", "", "Cannot read"}));
 
 } // namespace

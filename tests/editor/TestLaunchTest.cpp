@@ -60,7 +60,8 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
 };
 
-class LaunchFailureTest : public TestLaunchTest, public ::testing::WithParamInterface<FailureCase> {};
+class LaunchFailureTest : public TestLaunchTest,
+                          public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LaunchFailureTest, ShowsTheSystemTextAndThePath)
 {
@@ -70,16 +71,23 @@ TEST_P(LaunchFailureTest, ShowsTheSystemTextAndThePath)
     Click(form->btnExec);
 
     const QString program = programFolder + "tarvolin";
-    EXPECT_EQ(QStringList{QString::fromLatin1(GetParam().text) + "\r\n" + program + "\""}, messages);
+    EXPECT_EQ(QStringList{QString::fromLatin1(GetParam().text) + "\r\n" + program + "\""},
+              messages);
     EXPECT_EQ(CanonicalLevel({}), TempDir::Read(work.File("program/data/levels/test.lvl")));
     EXPECT_TRUE(errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, LaunchFailureTest, ::testing::Values(
-    FailureCase{"missing", nullptr, std::filesystem::perms::none, "No such file or directory"},
-    FailureCase{"not executable", StandIn, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                "Permission denied"},
-    FailureCase{"no program format", "\x7f" "ELF garbage", std::filesystem::perms::owner_all, "Exec format error"}));
+INSTANTIATE_TEST_SUITE_P(
+    Programs, LaunchFailureTest,
+    ::testing::Values(
+        FailureCase{"missing", nullptr, std::filesystem::perms::none, "No such file or directory"},
+        FailureCase{"not executable", StandIn,
+                    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                    "Permission denied"},
+        FailureCase{"no program format",
+                    "\x7f"
+                    "ELF garbage",
+                    std::filesystem::perms::owner_all, "Exec format error"}));
 
 TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
 {
@@ -89,7 +97,8 @@ TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
     Click(form->btnExec);
 
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/test.lvl")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/test.lvl"))
+        << errors[0].toStdString();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
     // A started stand-in writes its record at once; give it the time to.

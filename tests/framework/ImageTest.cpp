@@ -197,10 +197,10 @@ public:
     explicit Target(int bits)
     {
         const SDL_PixelFormat* screenFormat = SDL_GetVideoSurface()->format;
-        surface = bits == 16 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, screenFormat->Rmask,
-                                                    screenFormat->Gmask, screenFormat->Bmask, 0)
-                             : SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00,
-                                                    0xFF, 0);
+        surface = bits == 16
+                      ? SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, screenFormat->Rmask,
+                                             screenFormat->Gmask, screenFormat->Bmask, 0)
+                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 40; ++x) {
                 SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
@@ -254,7 +254,8 @@ TEST_F(ImageTest, DrawGivesWhatSDLsBlitGives)
     };
     // Black at the corners, for the colour key.
     WriteBmp("pattern.bmp", 24, 7, 5, [](int x, int y) {
-        return (x == 0 || x == 6) && (y == 0 || y == 4) ? Black : Uint32(x * 0x240000 + y * 0x3300 + 0x40);
+        return (x == 0 || x == 6) && (y == 0 || y == 4) ? Black
+                                                        : Uint32(x * 0x240000 + y * 0x3300 + 0x40);
     });
     for (const Case& c : cases) {
         fwSDLImage image;

@@ -63,13 +63,16 @@ long IdOrZero(const fwObject* obj)
 }
 
 const Case cases[] = {
-    {"AddReturnsTheNewIndex", [](Fixture& f) { return long{f.list.Add(f.outsider)}; }, 3, "abco", ""},
+    {"AddReturnsTheNewIndex", [](Fixture& f) { return long{f.list.Add(f.outsider)}; }, 3, "abco",
+     ""},
     {"AddAppendsNull", [](Fixture& f) { return long{f.list.Add(nullptr)}; }, 3, "abc-", ""},
     {"IndexOfMember", [](Fixture& f) { return long{f.list.IndexOf(f.c)}; }, 2, "abc", ""},
     {"IndexOfStranger", [](Fixture& f) { return long{f.list.IndexOf(f.outsider)}; }, -1, "abc", ""},
     {"IndexOfNull", [](Fixture& f) { return long{f.list.IndexOf(nullptr)}; }, -1, "abc", ""},
-    {"FindByIdMember", [](Fixture& f) { return IdOrZero(f.list.FindById(f.b->id)) - f.b->id; }, 0, "abc", ""},
-    {"FindByIdStranger", [](Fixture& f) { return IdOrZero(f.list.FindById(f.outsider->id)); }, 0, "abc", ""},
+    {"FindByIdMember", [](Fixture& f) { return IdOrZero(f.list.FindById(f.b->id)) - f.b->id; }, 0,
+     "abc", ""},
+    {"FindByIdStranger", [](Fixture& f) { return IdOrZero(f.list.FindById(f.outsider->id)); }, 0,
+     "abc", ""},
     {"RemoveAtDeletesAndShifts", [](Fixture& f) { return long{f.list.RemoveAt(1)}; }, 1, "ac", "b"},
     {"RemoveAtNullMember",
      [](Fixture& f) {
@@ -77,15 +80,20 @@ const Case cases[] = {
          return long{f.list.RemoveAt(3)};
      },
      0, "abc-", ""},
-    {"RemoveAtOutsideTheList", [](Fixture& f) { return long{f.list.RemoveAt(3)} + f.list.RemoveAt(-1); }, 0, "abc", ""},
+    {"RemoveAtOutsideTheList",
+     [](Fixture& f) { return long{f.list.RemoveAt(3)} + f.list.RemoveAt(-1); }, 0, "abc", ""},
     {"RemoveMember", [](Fixture& f) { return long{f.list.Remove(f.b)}; }, 1, "ac", "b"},
-    {"RemoveStrangerStillDeletesIt", [](Fixture& f) { return long{f.list.Remove(f.outsider)}; }, 1, "abc", "o"},
+    {"RemoveStrangerStillDeletesIt", [](Fixture& f) { return long{f.list.Remove(f.outsider)}; }, 1,
+     "abc", "o"},
     {"RemoveNull", [](Fixture& f) { return long{f.list.Remove(nullptr)}; }, 0, "abc", ""},
     {"DetachMemberKeepsIt", [](Fixture& f) { return long{f.list.Detach(f.a)}; }, 1, "bc", ""},
-    {"DetachStrangerIsTrue", [](Fixture& f) { return long{f.list.Detach(f.outsider)}; }, 1, "abc", ""},
+    {"DetachStrangerIsTrue", [](Fixture& f) { return long{f.list.Detach(f.outsider)}; }, 1, "abc",
+     ""},
     {"DetachNull", [](Fixture& f) { return long{f.list.Detach(nullptr)}; }, 0, "abc", ""},
-    {"DetachAtHandsTheMemberBack", [](Fixture& f) { return IdOrZero(f.list.DetachAt(2)) - f.c->id; }, 0, "ab", ""},
-    {"DetachAtOutsideTheList", [](Fixture& f) { return IdOrZero(f.list.DetachAt(7)); }, 0, "abc", ""},
+    {"DetachAtHandsTheMemberBack",
+     [](Fixture& f) { return IdOrZero(f.list.DetachAt(2)) - f.c->id; }, 0, "ab", ""},
+    {"DetachAtOutsideTheList", [](Fixture& f) { return IdOrZero(f.list.DetachAt(7)); }, 0, "abc",
+     ""},
     {"ClearDeletesFirstToLastSkippingNull",
      [](Fixture& f) {
          f.list.Add(nullptr);

@@ -182,7 +182,7 @@ TEST_F(MusicTest, NamesMatchIgnoringCaseOnlyWhenSearching)
 TEST_F(MusicTest, OverlongTrackPathIsSkipped)
 {
     std::filesystem::create_directories("music");
-    std::string fits(249, 'f');  // "music/" + 249 = 255 characters
+    std::string fits(249, 'f'); // "music/" + 249 = 255 characters
     std::string tooLong(250, 'l');
     dir.Write("music/" + fits, "");
     dir.Write("music/" + tooLong, "");
@@ -268,7 +268,11 @@ namespace {
 // game does.
 class MusicApp : public SDLApp {
 public:
-    explicit MusicApp(fwSDLMusicManager& music) : music(music) { screen = SDL_GetVideoSurface(); }
+    explicit MusicApp(fwSDLMusicManager& music)
+        : music(music)
+    {
+        screen = SDL_GetVideoSurface();
+    }
 
     void DrawFrame(SDL_Surface*) override
     {

@@ -96,7 +96,8 @@ TEST(SpriteTest, GetRectTruncatesTowardZero)
         float x, y;
         int rx, ry;
     };
-    for (Case c : {Case{-0.5f, 3.9f, 0, 3}, Case{-1.7f, 10.2f, -1, 10}, Case{319.99f, -0.01f, 319, 0}}) {
+    for (Case c :
+         {Case{-0.5f, 3.9f, 0, 3}, Case{-1.7f, 10.2f, -1, 10}, Case{319.99f, -0.01f, 319, 0}}) {
         fwSDLSprite sprite;
         sprite.SetSize(23, 11);
         sprite.x = c.x;
@@ -185,7 +186,7 @@ TEST(AnimSequenceTest, FrameRectReadsFrameZeroOutsideTheSequence)
     EXPECT_EQ(first, sequences.Sequence(0));
     sequences.AddFrame(0, 1, 2, 3, 4);
     first->AddFrame(70000, -5, 23, 11); // cut to 16 bits
-    sequences.AddFrame(5, 9, 9, 9, 9);   // no such sequence: ignored
+    sequences.AddFrame(5, 9, 9, 9, 9);  // no such sequence: ignored
 
     SDL_Rect second = sequences.FrameRect(0, 1);
     EXPECT_EQ(static_cast<Sint16>(70000), second.x);
@@ -214,7 +215,8 @@ TEST(SpriteImageTest, SetImageCutsCellsAndResetsAnimation)
     struct Case {
         int columns, rows, w, h;
     };
-    for (Case c : {Case{2, 0, 23, 11}, Case{1, 0, 46, 11}, Case{0, 0, 46, 11}, Case{2, 11, 23, 1}}) {
+    for (Case c :
+         {Case{2, 0, 23, 11}, Case{1, 0, 46, 11}, Case{0, 0, 46, 11}, Case{2, 11, 23, 1}}) {
         fwSDLSprite sprite;
         sprite.SetSequences(&sequences);
         sprite.SetAnimated(true);

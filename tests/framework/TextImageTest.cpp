@@ -15,9 +15,9 @@ const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 class Canvas {
 public:
     explicit Canvas(int bits)
-        : surface(bits == 16 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 16, 0xF800, 0x7E0, 0x1F, 0)
-                             : SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 32, 0xFF0000, 0xFF00,
-                                                    0xFF, 0))
+        : surface(bits == 16
+                      ? SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 16, 0xF800, 0x7E0, 0x1F, 0)
+                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 32, 0xFF0000, 0xFF00, 0xFF, 0))
     {
         for (int y = 0; y < surface->h; ++y) {
             for (int x = 0; x < surface->w; ++x) {
@@ -60,9 +60,8 @@ TEST_F(TextImageTest, DrawsWhatTheWholeRenderingDraws)
         int bits;
     };
     const Case cases[] = {
-        {"Level", 5, 5, 16},      {"Points 1230", 3, 10, 32}, {"gjpq", 20, 8, 16},
-        {"Tg", -4, -6, 16},       {"Tg", 80, 30, 32},         {"_", 10, 10, 16},
-        {"'", 10, 10, 32},        {"   ", 10, 10, 16},
+        {"Level", 5, 5, 16}, {"Points 1230", 3, 10, 32}, {"gjpq", 20, 8, 16}, {"Tg", -4, -6, 16},
+        {"Tg", 80, 30, 32},  {"_", 10, 10, 16},          {"'", 10, 10, 32},   {"   ", 10, 10, 16},
     };
     for (const Case& c : cases) {
         SDL_Surface* whole = font.Render(c.text);

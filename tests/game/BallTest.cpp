@@ -26,15 +26,13 @@ TEST_P(SetAngleTest, StoresTheAllowedDirection)
     EXPECT_FLOAT_EQ(GetParam().stored, ball.angle) << "given " << GetParam().given;
 }
 
-INSTANTIATE_TEST_SUITE_P(BallTest, SetAngleTest,
-                         testing::Values(AngleCase{90, 110}, AngleCase{85, 80},
-                                         AngleCase{80, 80}, AngleCase{110, 110},
-                                         AngleCase{180, 150}, AngleCase{200, 210},
-                                         AngleCase{270, 270}, AngleCase{-30, 330},
-                                         AngleCase{360, 30}, AngleCase{29.9f, 30},
-                                         AngleCase{150, 150}, AngleCase{210, 210},
-                                         AngleCase{330, 330}, AngleCase{345, 330},
-                                         AngleCase{765, 45}, AngleCase{-690, 30}));
+INSTANTIATE_TEST_SUITE_P(
+    BallTest, SetAngleTest,
+    testing::Values(AngleCase{90, 110}, AngleCase{85, 80}, AngleCase{80, 80}, AngleCase{110, 110},
+                    AngleCase{180, 150}, AngleCase{200, 210}, AngleCase{270, 270},
+                    AngleCase{-30, 330}, AngleCase{360, 30}, AngleCase{29.9f, 30},
+                    AngleCase{150, 150}, AngleCase{210, 210}, AngleCase{330, 330},
+                    AngleCase{345, 330}, AngleCase{765, 45}, AngleCase{-690, 30}));
 
 TEST(BallTest, SetAngleOfNoNumberKeepsTheDirection)
 {
@@ -74,20 +72,19 @@ TEST_P(MoveTest, EndsWhereTheRulesSay)
     EXPECT_EQ(c.moveResult, ball.moveResult) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BallTest, MoveTest,
-    testing::Values(
-        // 540 - 150 = 390, normalised to 30.
-        MoveCase{"left side", 4, 100, 150, 0, 3, 99, 30, 1},
-        MoveCase{"right side", 315, 100, 30, 0, 316, 99, 150, 1},
-        MoveCase{"top", 100, 21, 60, 0, 101, 20, 300, 1},
-        MoveCase{"free", 100, 100, 45, 0, 101.4142f, 98.5858f, 45, 1},
-        MoveCase{"faster", 100, 100, 270, 1, 100, 103, 270, 1},
-        MoveCase{"slower", 100, 100, 270, -1, 100, 101, 270, 1},
-        // Mirrored to 90, stored as 110; the ball is lost anyway.
-        MoveCase{"bottom", 100, 249, 270, 0, 100, 251, 110, 2},
-        // Only the side turns the ball; the top is handled on a later move.
-        MoveCase{"corner", 4, 20, 150, 0, 3, 19, 30, 1}));
+INSTANTIATE_TEST_SUITE_P(BallTest, MoveTest,
+                         testing::Values(
+                             // 540 - 150 = 390, normalised to 30.
+                             MoveCase{"left side", 4, 100, 150, 0, 3, 99, 30, 1},
+                             MoveCase{"right side", 315, 100, 30, 0, 316, 99, 150, 1},
+                             MoveCase{"top", 100, 21, 60, 0, 101, 20, 300, 1},
+                             MoveCase{"free", 100, 100, 45, 0, 101.4142f, 98.5858f, 45, 1},
+                             MoveCase{"faster", 100, 100, 270, 1, 100, 103, 270, 1},
+                             MoveCase{"slower", 100, 100, 270, -1, 100, 101, 270, 1},
+                             // Mirrored to 90, stored as 110; the ball is lost anyway.
+                             MoveCase{"bottom", 100, 249, 270, 0, 100, 251, 110, 2},
+                             // Only the side turns the ball; the top is handled on a later move.
+                             MoveCase{"corner", 4, 20, 150, 0, 3, 19, 30, 1}));
 
 TEST(BallTest, CornerTurnsTheSecondAxisOnTheNextMove)
 {
@@ -162,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Counts its destructions, so a purge can be seen to destroy.
 class CountedSprite : public taSprite {
 public:
-    explicit CountedSprite(int* destroyed) : destroyed(destroyed) {}
+    explicit CountedSprite(int* destroyed)
+        : destroyed(destroyed)
+    {
+    }
     ~CountedSprite() override { ++*destroyed; }
     int* destroyed;
 };

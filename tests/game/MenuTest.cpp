@@ -14,17 +14,24 @@ using App = TarvolinApp;
 
 namespace {
 
-enum Row { PlayMusic, MusicVolume, SoundVolume, MusicMode, MusicFile, ComputerPlayer, Speed, Skin, Exit };
+enum Row {
+    PlayMusic,
+    MusicVolume,
+    SoundVolume,
+    MusicMode,
+    MusicFile,
+    ComputerPlayer,
+    Speed,
+    Skin,
+    Exit
+};
 
 std::string KeyName(int key)
 {
     switch (key) {
-    case SDLK_UP:
-        return "Up";
-    case SDLK_DOWN:
-        return "Down";
-    default:
-        return std::to_string(key);
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    default: return std::to_string(key);
     }
 }
 
@@ -59,7 +66,8 @@ TEST_P(MainMenuMoveTest, MovesAndWraps)
 
 INSTANTIATE_TEST_SUITE_P(MenuMainRows, MainMenuMoveTest,
                          testing::Values(MainMenuMove{0, SDLK_UP, 3}, MainMenuMove{3, SDLK_DOWN, 0},
-                                         MainMenuMove{1, SDLK_DOWN, 2}, MainMenuMove{2, SDLK_UP, 1}),
+                                         MainMenuMove{1, SDLK_DOWN, 2},
+                                         MainMenuMove{2, SDLK_UP, 1}),
                          [](const testing::TestParamInfo<MainMenuMove>& info) {
                              return KeyName(info.param.key) + "From" +
                                     std::to_string(info.param.from);
@@ -140,8 +148,7 @@ struct OptionsMove {
     }
 };
 
-class OptionsMoveTest : public TarvolinAppTest,
-                        public testing::WithParamInterface<OptionsMove> {};
+class OptionsMoveTest : public TarvolinAppTest, public testing::WithParamInterface<OptionsMove> {};
 
 TEST_P(OptionsMoveTest, MovesWrapsAndSkipsMusicFileUnlessSingleSong)
 {
@@ -153,19 +160,20 @@ TEST_P(OptionsMoveTest, MovesWrapsAndSkipsMusicFileUnlessSingleSong)
     EXPECT_EQ(GetParam().to, app->optionsItem);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuOptionRows, OptionsMoveTest,
-    testing::Values(OptionsMove{0, PlayMusic, SDLK_UP, Exit}, OptionsMove{0, Exit, SDLK_DOWN, PlayMusic},
-                    OptionsMove{0, MusicMode, SDLK_DOWN, ComputerPlayer},
-                    OptionsMove{0, ComputerPlayer, SDLK_UP, MusicMode},
-                    OptionsMove{1, MusicMode, SDLK_DOWN, ComputerPlayer},
-                    OptionsMove{2, MusicMode, SDLK_DOWN, MusicFile},
-                    OptionsMove{2, ComputerPlayer, SDLK_UP, MusicFile},
-                    OptionsMove{0, Speed, SDLK_DOWN, Skin}),
-    [](const testing::TestParamInfo<OptionsMove>& info) {
-        return "Mode" + std::to_string(info.param.mode) + KeyName(info.param.key) + "From" +
-               std::to_string(info.param.from);
-    });
+INSTANTIATE_TEST_SUITE_P(MenuOptionRows, OptionsMoveTest,
+                         testing::Values(OptionsMove{0, PlayMusic, SDLK_UP, Exit},
+                                         OptionsMove{0, Exit, SDLK_DOWN, PlayMusic},
+                                         OptionsMove{0, MusicMode, SDLK_DOWN, ComputerPlayer},
+                                         OptionsMove{0, ComputerPlayer, SDLK_UP, MusicMode},
+                                         OptionsMove{1, MusicMode, SDLK_DOWN, ComputerPlayer},
+                                         OptionsMove{2, MusicMode, SDLK_DOWN, MusicFile},
+                                         OptionsMove{2, ComputerPlayer, SDLK_UP, MusicFile},
+                                         OptionsMove{0, Speed, SDLK_DOWN, Skin}),
+                         [](const testing::TestParamInfo<OptionsMove>& info) {
+                             return "Mode" + std::to_string(info.param.mode) +
+                                    KeyName(info.param.key) + "From" +
+                                    std::to_string(info.param.from);
+                         });
 
 TEST_F(MenuTest, OptionsArrowFollowsTheRow)
 {
@@ -210,22 +218,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionChange{"SoundDownToZero", SoundVolume, SDLK_LEFT, &TestTarvolinApp::fxVolume, 3, 0},
         OptionChange{"SoundUpTo128", SoundVolume, SDLK_RIGHT, &TestTarvolinApp::fxVolume, 125, 128},
-        OptionChange{"SoundUpWithSelect", SoundVolume, SDLK_SPACE, &TestTarvolinApp::fxVolume, 100, 105},
-        OptionChange{"MusicFrom200Down", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 200, 195},
-        OptionChange{"MusicFrom200Up", MusicVolume, SDLK_RIGHT, &TestTarvolinApp::musicVolume, 200, 128},
-        OptionChange{"MusicDownToZero", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 3, 0},
+        OptionChange{"SoundUpWithSelect", SoundVolume, SDLK_SPACE, &TestTarvolinApp::fxVolume, 100,
+                     105},
+        OptionChange{"MusicFrom200Down", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 200,
+                     195},
+        OptionChange{"MusicFrom200Up", MusicVolume, SDLK_RIGHT, &TestTarvolinApp::musicVolume, 200,
+                     128},
+        OptionChange{"MusicDownToZero", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 3,
+                     0},
         OptionChange{"SpeedDownTo50", Speed, SDLK_LEFT, &TestTarvolinApp::speed, 55, 50},
         OptionChange{"SpeedStaysAt50", Speed, SDLK_LEFT, &TestTarvolinApp::speed, 50, 50},
         OptionChange{"SpeedStaysAt250", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, 250, 250},
         OptionChange{"SpeedUpTo250", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, 248, 250},
         OptionChange{"SpeedUpFromTheTop", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, INT_MAX, 250},
-        OptionChange{"SpeedDownFromTheTop", Speed, SDLK_LEFT, &TestTarvolinApp::speed, INT_MAX, INT_MAX - 5},
-        OptionChange{"VolumeUpFromTheBottom", MusicVolume, SDLK_RIGHT, &TestTarvolinApp::musicVolume,
-                     INT_MIN, INT_MIN + 5},
+        OptionChange{"SpeedDownFromTheTop", Speed, SDLK_LEFT, &TestTarvolinApp::speed, INT_MAX,
+                     INT_MAX - 5},
+        OptionChange{"VolumeUpFromTheBottom", MusicVolume, SDLK_RIGHT,
+                     &TestTarvolinApp::musicVolume, INT_MIN, INT_MIN + 5},
         OptionChange{"ModeLeftWraps", MusicMode, SDLK_LEFT, &TestTarvolinApp::musicMode, 0, 2},
         OptionChange{"ModeRightWraps", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, 2, 0},
         OptionChange{"ModeRight", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, 0, 1},
-        OptionChange{"ModeFromTheTop", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, INT_MAX, 0},
+        OptionChange{"ModeFromTheTop", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, INT_MAX,
+                     0},
         OptionChange{"SkinRight", Skin, SDLK_RIGHT, &TestTarvolinApp::skinIndex, 0, 1},
         OptionChange{"SkinRightWraps", Skin, SDLK_RIGHT, &TestTarvolinApp::skinIndex, 1, 0},
         OptionChange{"SkinLeftWraps", Skin, SDLK_LEFT, &TestTarvolinApp::skinIndex, 0, 1}),

@@ -34,7 +34,8 @@ std::string PlayFieldTest::Level(std::initializer_list<const char*> rows, const 
     LevelGrid grid;
     int row = 0;
     for (const std::string cells : rows) {
-        for (int column = 0; column < LevelColumns && 2 * column + 1 < int(cells.size()); ++column) {
+        for (int column = 0; column < LevelColumns && 2 * column + 1 < int(cells.size());
+             ++column) {
             const BrickCode* brick = FindBrickByCode(cells[2 * column]);
             const PowerUpCode* powerUp = FindPowerUpByCode(cells[2 * column + 1]);
             grid.cells[row][column].brick = brick ? brick->kind : 0;

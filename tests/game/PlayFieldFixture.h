@@ -26,8 +26,7 @@ protected:
     // Level text in the canonical form. Each row gives its cells from column
     // 0 as two characters (brick code, power-up code); missing cells are
     // empty.
-    static std::string Level(std::initializer_list<const char*> rows,
-                             const std::string& name = "");
+    static std::string Level(std::initializer_list<const char*> rows, const std::string& name = "");
     // Writes "data/levels/level<number>.txt".
     void WriteLevel(int number, std::initializer_list<const char*> rows);
 

@@ -312,7 +312,7 @@ TEST_F(PlayFieldStateTest, LostBallWithLivesLeftRestartsTheLevelKeepingBricks)
 {
     BeginLevelOne({"4.1."});
     field->playState = PlayState::Running;
-    field->bricks[0].kind = 1; // damaged
+    field->bricks[0].kind = 1;    // damaged
     field->bricks[1].present = 0; // broken
     DropPowerUp(Wall, field->paddleX, field->paddleY);
     Step();

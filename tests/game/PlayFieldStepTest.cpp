@@ -17,7 +17,7 @@ TEST_F(PlayFieldStepTest, PaddleHitAngleRunsFromPlusToMinusFifty)
     EXPECT_DOUBLE_EQ(0, field->PaddleHitAngle(20));
     EXPECT_DOUBLE_EQ(-50, field->PaddleHitAngle(39));
     EXPECT_DOUBLE_EQ(-150.0 / 19, field->PaddleHitAngle(23)); // where the computer player hits
-    EXPECT_LT(field->PaddleHitAngle(44), -50);                 // the line goes on outside
+    EXPECT_LT(field->PaddleHitAngle(44), -50);                // the line goes on outside
 }
 
 struct BounceCase {
@@ -42,16 +42,16 @@ TEST_P(BounceTest, TurnsAndLiftsTheBall)
     EXPECT_FLOAT_EQ(223, ball.y) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayFieldStepTest, BounceTest,
-    testing::Values(BounceCase{"centre, falling right", 150.7f, 224, 300, 60},
-                    BounceCase{"centre, falling left", 150, 224, 240, 120},
-                    BounceCase{"leftmost pixel", 130.5f, 224, 270, 140},
-                    BounceCase{"rightmost pixel", 169, 224, 270, 40},
-                    BounceCase{"left edge, clamped to 150", 130.5f, 224, 210, 150},
-                    BounceCase{"right edge, clamped to 30", 169, 224, 330, 30},
-                    // Moving up through the paddle's edge still bounces.
-                    BounceCase{"rising through the edge", 131, 229, 60, 150}));
+INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BounceTest,
+                         testing::Values(BounceCase{"centre, falling right", 150.7f, 224, 300, 60},
+                                         BounceCase{"centre, falling left", 150, 224, 240, 120},
+                                         BounceCase{"leftmost pixel", 130.5f, 224, 270, 140},
+                                         BounceCase{"rightmost pixel", 169, 224, 270, 40},
+                                         BounceCase{"left edge, clamped to 150", 130.5f, 224, 210,
+                                                    150},
+                                         BounceCase{"right edge, clamped to 30", 169, 224, 330, 30},
+                                         // Moving up through the paddle's edge still bounces.
+                                         BounceCase{"rising through the edge", 131, 229, 60, 150}));
 
 TEST_F(PlayFieldStepTest, BallAwayFromThePaddleIsNotTouched)
 {
@@ -214,10 +214,10 @@ TEST_F(PlayFieldStepTest, FixedBrickStillReflectsAnIronBall)
 TEST_F(PlayFieldStepTest, BricksOfKindZeroOrAbsentTakeNoPart)
 {
     StartScene();
-    PutBrick(0, 1, 100, 50).kind = 0;         // present, but an unknown brick code
-    PutBrick(1, 1, 100, 50).present = 0;      // a power-up on an empty cell
+    PutBrick(0, 1, 100, 50).kind = 0;    // present, but an unknown brick code
+    PutBrick(1, 1, 100, 50).present = 0; // a power-up on an empty cell
     field->bricks[1].powerUp = ExtraBall;
-    PutBrick(2, 1, 200, 100);                 // keeps the level open
+    PutBrick(2, 1, 200, 100); // keeps the level open
     PlaceBall(107, 63, 80);
     Step();
     EXPECT_FLOAT_EQ(80, Ball().angle);
@@ -256,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PaddleKeysTest,
                                          PaddleKeysCase{"both: left only", 133, true, true, 130},
                                          PaddleKeysCase{"none", 133, false, false, 133},
                                          PaddleKeysCase{"clamped at 0", 2, true, false, 0},
-                                         PaddleKeysCase{"clamped at the right", 279, false, true, 280}));
+                                         PaddleKeysCase{"clamped at the right", 279, false, true,
+                                                        280}));
 
 } // namespace

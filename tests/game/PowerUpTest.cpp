@@ -75,8 +75,8 @@ TEST_F(PowerUpTest, FindKindTakesTheFirstOfItsKindWhateverItsState)
 
 struct CatchCase {
     int kind;
-    bool runs;       // shown at the right edge afterwards
-    int remaining;   // of the running one
+    bool runs;     // shown at the right edge afterwards
+    int remaining; // of the running one
     float speedDelta;
     int iron;
     int ballCount;

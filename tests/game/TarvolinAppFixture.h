@@ -26,6 +26,7 @@
 // Publishes the application's members and counts the loading screen's flips.
 class TestTarvolinApp : public TarvolinApp {
 public:
+    using SDLApp::quit;
     using TarvolinApp::arrow;
     using TarvolinApp::browsedTrack;
     using TarvolinApp::computerPlayer;
@@ -48,7 +49,6 @@ public:
     using TarvolinApp::textFont;
     using TarvolinApp::titleFont;
     using TarvolinApp::trackDelay;
-    using SDLApp::quit;
 
     void FlipScreen() override;
     // Releases the key that a test's release event names.

@@ -4,8 +4,8 @@
 
 namespace {
 
-const int PlayFieldKeys[] = {PlayField::KeyLeft,  PlayField::KeyRight, PlayField::KeyPause,
-                             PlayField::KeyFire,  PlayField::KeyStart, PlayField::KeyLeave};
+const int PlayFieldKeys[] = {PlayField::KeyLeft, PlayField::KeyRight, PlayField::KeyPause,
+                             PlayField::KeyFire, PlayField::KeyStart, PlayField::KeyLeave};
 
 } // namespace
 

@@ -83,27 +83,39 @@ std::vector<LoadCase> LoadCases()
         {"OddCountWithCrLfTakesTheCr",
          "1S2\r\n3.\r\n",
          3,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21}, {1, 1, 1, 2, None, 10, 17, 21}, {2, 1, 1, 3, None, 5, 1, 31}},
+         {{0, 1, 1, 1, SingleShot, 15, 1, 21},
+          {1, 1, 1, 2, None, 10, 17, 21},
+          {2, 1, 1, 3, None, 5, 1, 31}},
          ""},
         {"OddCountWithLfOnlyJoinsTheNextLine",
          "1S2\n3.\n",
          3,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21}, {1, 1, 1, 2, None, 10, 17, 21}, {2, 1, 1, 3, None, 5, 33, 21}},
+         {{0, 1, 1, 1, SingleShot, 15, 1, 21},
+          {1, 1, 1, 2, None, 10, 17, 21},
+          {2, 1, 1, 3, None, 5, 33, 21}},
          ""},
         {"UnknownCodesArePresentKindZero",
          " .X.\xC4.",
          3,
-         {{0, 1, 1, 0, None, 0, 1, 21}, {1, 1, 1, 0, None, 0, 17, 21}, {2, 1, 1, 0, None, 0, 33, 21}},
+         {{0, 1, 1, 0, None, 0, 1, 21},
+          {1, 1, 1, 0, None, 0, 17, 21},
+          {2, 1, 1, 0, None, 0, 33, 21}},
          ""},
         {"LowerCasePowerUpsAreNone",
          "1e2s3w\r\n",
          3,
-         {{0, 1, 1, 1, None, 15, 1, 21}, {1, 1, 1, 2, None, 10, 17, 21}, {2, 1, 1, 3, None, 5, 33, 21}},
+         {{0, 1, 1, 1, None, 15, 1, 21},
+          {1, 1, 1, 2, None, 10, 17, 21},
+          {2, 1, 1, 3, None, 5, 33, 21}},
          ""},
         {"PowerUpOnEmptyCellIsKept", ".S\r\n", 1, {{0, 0, 1, 0, SingleShot, 0, 1, 21}}, ""},
         {"NameWithoutLineEnd", Grid + ":\r\nLast", 200, {}, "Last"},
         {"EmptyNameLine", Grid + ":\r\n\r\nNot the name\r\n", 200, {}, ""},
-        {"TextAfterMarkerAndLaterLinesIgnored", Grid + ": ignored\r\nName\r\nMore\r\n", 200, {}, "Name"},
+        {"TextAfterMarkerAndLaterLinesIgnored",
+         Grid + ": ignored\r\nName\r\nMore\r\n",
+         200,
+         {},
+         "Name"},
         {"WhiteSpaceBeforeMarker", Grid + "\r\n \t\r\n  :\r\nSpaced\r\n", 200, {}, "Spaced"},
         {"MarkerAtEndOfFile", Grid + ":", 200, {}, ""},
         {"TextBeforeMarkerIsSkippedToTheMarkerLine",
@@ -119,7 +131,9 @@ std::vector<LoadCase> LoadCases()
         {"ColonAsPowerUpCodeIsNoMarker",
          "1:2.\r\nX\r\n",
          3,
-         {{0, 1, 1, 1, None, 15, 1, 21}, {1, 1, 1, 2, None, 10, 17, 21}, {2, 1, 1, 0, None, 0, 1, 31}},
+         {{0, 1, 1, 1, None, 15, 1, 21},
+          {1, 1, 1, 2, None, 10, 17, 21},
+          {2, 1, 1, 0, None, 0, 1, 31}},
          ""},
         {"CellsPastTheLastSlotAreDropped",
          std::string(2 * 319, '.') + "1S2E2E2E\r\n3.\r\n:\r\nLong\r\n",
@@ -177,7 +191,9 @@ TEST_P(LevelDataLoadTest, GivesSlotsAndName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LevelDataLoadTest, ::testing::ValuesIn(LoadCases()),
-                         [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<LoadCase>& info) {
+                             return info.param.label;
+                         });
 
 TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
 {
@@ -192,7 +208,8 @@ TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
 
         LogTail log;
         EXPECT_EQ(data.Loading(path.c_str(), Top), 0);
-        EXPECT_EQ(log.Lines(), std::vector<std::string>{"  LevelData::Loading - Unknown level file: " + path});
+        EXPECT_EQ(log.Lines(),
+                  std::vector<std::string>{"  LevelData::Loading - Unknown level file: " + path});
         for (const BrickSlot& slot : data.slots) {
             EXPECT_EQ(slot.present, 0);
             EXPECT_EQ(slot.kind, 0);

@@ -23,7 +23,8 @@ TEST(LevelFormatTest, ColouredBricksFollowColourAndStrength)
         EXPECT_TRUE(brick->breakable);
 
         char text[32];
-        std::snprintf(text, sizeof text, "Brick %d, %d Hit%s", colour + 1, hits, hits > 1 ? "s" : "");
+        std::snprintf(text, sizeof text, "Brick %d, %d Hit%s", colour + 1, hits,
+                      hits > 1 ? "s" : "");
         EXPECT_STREQ(brick->paletteText, text);
         std::snprintf(text, sizeof text, "editor/images/brick%03d.bmp", kind);
         EXPECT_STREQ(brick->editorBitmap, text);

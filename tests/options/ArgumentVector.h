@@ -11,15 +11,18 @@
 // Shows a test case's arguments in test names and failure messages.
 inline void PrintArguments(const std::vector<std::string>& arguments, std::ostream* out)
 {
-    for (const std::string& argument : arguments) *out << '[' << argument << ']';
+    for (const std::string& argument : arguments)
+        *out << '[' << argument << ']';
 }
 
 class ArgumentVector {
 public:
-    explicit ArgumentVector(std::vector<std::string> arguments) : texts(std::move(arguments))
+    explicit ArgumentVector(std::vector<std::string> arguments)
+        : texts(std::move(arguments))
     {
         texts.insert(texts.begin(), "tarvolin");
-        for (std::string& text : texts) pointers.push_back(text.data());
+        for (std::string& text : texts)
+            pointers.push_back(text.data());
         pointers.push_back(nullptr);
     }
     ArgumentVector(const ArgumentVector&) = delete;

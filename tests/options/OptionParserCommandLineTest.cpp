@@ -16,7 +16,10 @@ std::string Printed(const std::function<void()>& run)
     return testing::internal::GetCapturedStdout();
 }
 
-std::string Text(const char* value) { return value ? value : "(null)"; }
+std::string Text(const char* value)
+{
+    return value ? value : "(null)";
+}
 
 // The game's own set-up: one value option, "level", accepted everywhere.
 struct LevelCase {
@@ -25,7 +28,10 @@ struct LevelCase {
     int extras;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* out) { PrintArguments(c.args, out); }
+void PrintTo(const LevelCase& c, std::ostream* out)
+{
+    PrintArguments(c.args, out);
+}
 
 const LevelCase levelCases[] = {
     {{"--level=test.lvl"}, "test.lvl", 0},
@@ -76,7 +82,10 @@ struct ClusterCase {
     const char* name;
 };
 
-void PrintTo(const ClusterCase& c, std::ostream* out) { PrintArguments(c.args, out); }
+void PrintTo(const ClusterCase& c, std::ostream* out)
+{
+    PrintArguments(c.args, out);
+}
 
 const ClusterCase clusterCases[] = {
     {{"-ab"}, true, true, false, nullptr, nullptr},
@@ -133,10 +142,15 @@ struct DiagnosticCase {
     const char* printed;
 };
 
-void PrintTo(const DiagnosticCase& c, std::ostream* out) { PrintArguments(c.args, out); }
+void PrintTo(const DiagnosticCase& c, std::ostream* out)
+{
+    PrintArguments(c.args, out);
+}
 
 const DiagnosticCase diagnosticCases[] = {
-    {{"--lev=1"}, 0, "Unknown command argument option : lev\nUnknown command argument option : lev=1\n"},
+    {{"--lev=1"},
+     0,
+     "Unknown command argument option : lev\nUnknown command argument option : lev=1\n"},
     {{"--other"}, 0, "Unknown command argument option : other\n"},
     {{"--conf"}, 0, "Unknown command argument option : conf\n"},
     {{"--f=x"}, 0, "Unknown command argument option : f=x\n"},
@@ -159,7 +173,8 @@ TEST_P(OptionParserDiagnosticTest, PrintsExactMessages)
     OptionParser parser;
     RegisterClusterOptions(parser);
     parser.EnableDiagnostics();
-    std::string out = Printed([&] { parser.ParseCommandLine(GetParam().extraLimit, argv.Count(), argv.Vector()); });
+    std::string out = Printed(
+        [&] { parser.ParseCommandLine(GetParam().extraLimit, argv.Count(), argv.Vector()); });
     EXPECT_EQ(GetParam().printed, out);
 }
 
@@ -224,7 +239,10 @@ struct PrefixCase {
     bool flag;
 };
 
-void PrintTo(const PrefixCase& c, std::ostream* out) { PrintArguments(c.args, out); }
+void PrintTo(const PrefixCase& c, std::ostream* out)
+{
+    PrintArguments(c.args, out);
+}
 
 const PrefixCase prefixCases[] = {
     {'-', "++", {"++level=1", "--level=2"}, "1", false},

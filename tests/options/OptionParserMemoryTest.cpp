@@ -17,8 +17,10 @@ TEST(OptionParserGrowthTest, TablesGrowWithoutLoss)
     for (int capacity : {10, 1, 0, -3}) {
         SCOPED_TRACE(capacity);
         OptionParser parser(capacity);
-        for (const char* name : names) parser.RegisterValue(name);
-        for (char c = 'a'; c <= 'k'; ++c) parser.RegisterFlag(c);
+        for (const char* name : names)
+            parser.RegisterValue(name);
+        for (char c = 'a'; c <= 'k'; ++c)
+            parser.RegisterFlag(c);
         std::string args[11];
         char* argv[14] = {const_cast<char*>("tarvolin")};
         for (int i = 0; i < 11; ++i) {
@@ -27,18 +29,22 @@ TEST(OptionParserGrowthTest, TablesGrowWithoutLoss)
         }
         argv[12] = const_cast<char*>("-abcdefghijk");
         parser.ParseCommandLine(13, argv);
-        for (int i = 0; i < 11; ++i) EXPECT_EQ("v" + std::to_string(i), parser.ValueOf(names[i]));
-        for (char c = 'a'; c <= 'k'; ++c) EXPECT_TRUE(parser.FlagOf(c)) << c;
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ("v" + std::to_string(i), parser.ValueOf(names[i]));
+        for (char c = 'a'; c <= 'k'; ++c)
+            EXPECT_TRUE(parser.FlagOf(c)) << c;
     }
 }
 
 TEST(OptionParserGrowthTest, HelpLinesGrowWithoutLoss)
 {
     OptionParser parser;
-    for (const char* name : names) parser.AddHelpLine(name);
+    for (const char* name : names)
+        parser.AddHelpLine(name);
     testing::internal::CaptureStdout();
     parser.ShowHelp();
-    EXPECT_EQ("\nn0\nn1\nn2\nn3\nn4\nn5\nn6\nn7\nn8\nn9\nn10\n\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("\nn0\nn1\nn2\nn3\nn4\nn5\nn6\nn7\nn8\nn9\nn10\n\n",
+              testing::internal::GetCapturedStdout());
 }
 
 void FailingConstruction()
@@ -79,15 +85,23 @@ struct MemoryCase {
     const char* printed;
 };
 
-void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const MemoryCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 const MemoryCase memoryCases[] = {
-    {"FailingConstruction", FailingConstruction, "\nOPTIONS ERROR : Failed allocating memory\nExiting.\n"},
+    {"FailingConstruction", FailingConstruction,
+     "\nOPTIONS ERROR : Failed allocating memory\nExiting.\n"},
     {"FailingLongName", FailingLongName,
-     "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the option : \"second\"\nExiting.\n\n"},
-    {"FailingCharacter", FailingCharacter, "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the option: \"b\"\nExiting.\n\n"},
+     "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the option : "
+     "\"second\"\nExiting.\n\n"},
+    {"FailingCharacter", FailingCharacter,
+     "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the option: "
+     "\"b\"\nExiting.\n\n"},
     {"FailingHelpLine", FailingHelpLine,
-     "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the usage/help  : \"four\"\nExiting.\n\n"},
+     "\nOPTIONS ERROR : Failed allocating extra memory \nWhile adding the usage/help  : "
+     "\"four\"\nExiting.\n\n"},
 };
 
 class OptionParserMemoryDeathTest : public testing::TestWithParam<MemoryCase> {};
@@ -98,7 +112,8 @@ TEST_P(OptionParserMemoryDeathTest, ReportsAndExitsWithFailure)
     const std::string output = dir.File("stdout.txt");
     EXPECT_EXIT(
         {
-            if (!std::freopen(output.c_str(), "w", stdout)) std::_Exit(3);
+            if (!std::freopen(output.c_str(), "w", stdout))
+                std::_Exit(3);
             GetParam().run();
         },
         testing::ExitedWithCode(EXIT_FAILURE), "");

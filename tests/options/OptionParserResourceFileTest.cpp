@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string Text(const char* value) { return value ? value : "(null)"; }
+std::string Text(const char* value)
+{
+    return value ? value : "(null)";
+}
 
 // "level" and 'x' are values, "fullscreen" and 'q' file flags; "cmd" and
 // "cf" are accepted only on the command line; "y" is a long name of one
@@ -31,7 +34,10 @@ struct FileCase {
     const char* value;
 };
 
-void PrintTo(const FileCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(c.text);
+}
 
 const FileCase fileCases[] = {
     {"level:7\n", 0, "level", "7"},
@@ -78,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, OptionParserLineTest, testing::ValuesIn(fileCase
 TEST(OptionParserFileTest, UnknownNamesAreReportedWithoutHelp)
 {
     TempDir dir;
-    const std::string file = dir.Write("tarvolin.rc", "cmd: 5\nsound : on\n  \n#quiet\nfullscreen\n");
+    const std::string file =
+        dir.Write("tarvolin.rc", "cmd: 5\nsound : on\n  \n#quiet\nfullscreen\n");
     OptionParser parser;
     Register(parser);
     parser.EnableDiagnostics();
@@ -96,7 +103,8 @@ TEST(OptionParserFileTest, VeryLongLineIsKeptWhole)
 {
     TempDir dir;
     const std::string value(200000, 'v');
-    const std::string file = dir.Write("tarvolin.rc", "level:" + value + "\n" + std::string(100000, ' ') + "\n");
+    const std::string file =
+        dir.Write("tarvolin.rc", "level:" + value + "\n" + std::string(100000, ' ') + "\n");
     OptionParser parser;
     Register(parser);
     parser.ParseResourceFile(file.c_str());

@@ -11,7 +11,11 @@ namespace {
 // values are written inverted.
 class Registers {
 public:
-    Registers() : block(GP2XRegisterBlockSize / 2, 0xFFFF) { UseGP2XRegisters(block.data()); }
+    Registers()
+        : block(GP2XRegisterBlockSize / 2, 0xFFFF)
+    {
+        UseGP2XRegisters(block.data());
+    }
     ~Registers() { UseGP2XRegisters(nullptr); }
     void Pressed(unsigned offset, uint16_t v) { block[offset / 2] = static_cast<uint16_t>(~v); }
 
@@ -125,9 +129,9 @@ TEST(GP2XTest, ButtonsBecomeKeyStates)
     Registers registers;
     MappingApp app;
     std::vector<Uint8> keys(SDLK_LAST, 0);
-    keys[SDLK_LEFT] = 1;  // stale: the stick is not held
-    keys[SDLK_s] = 1;     // cleared every frame, never set
-    keys[SDLK_z] = 1;     // not a console key: left alone
+    keys[SDLK_LEFT] = 1; // stale: the stick is not held
+    keys[SDLK_s] = 1;    // cleared every frame, never set
+    keys[SDLK_z] = 1;    // not a console key: left alone
 
     registers.Pressed(0x1184, (1u << 8) | (1u << 9)); // START and SELECT
     registers.Pressed(0x1198, 0xFE80);                // up-right
@@ -136,7 +140,8 @@ TEST(GP2XTest, ButtonsBecomeKeyStates)
 
     for (int key : {SDLK_RETURN, SDLK_SPACE, SDLK_UP, SDLK_RIGHT, SDLK_1, SDLK_z})
         EXPECT_EQ(1, keys[key]) << key;
-    for (int key : {SDLK_LEFT, SDLK_DOWN, SDLK_a, SDLK_b, SDLK_x, SDLK_y, SDLK_l, SDLK_r, SDLK_s, SDLK_2})
+    for (int key :
+         {SDLK_LEFT, SDLK_DOWN, SDLK_a, SDLK_b, SDLK_x, SDLK_y, SDLK_l, SDLK_r, SDLK_s, SDLK_2})
         EXPECT_EQ(0, keys[key]) << key;
 }
 

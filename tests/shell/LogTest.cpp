@@ -11,7 +11,8 @@ TEST(LogTest, WritesBothLineFormsAndFlushesEachLine)
     log.Write("starting application");
     log.Write("SDLApp::InitSDL", "Done");
     // Read while the log is still open: every line must already be on disk.
-    EXPECT_EQ("starting application\n  SDLApp::InitSDL: Done\n", TempDir::Read(dir.File("log.txt")));
+    EXPECT_EQ("starting application\n  SDLApp::InitSDL: Done\n",
+              TempDir::Read(dir.File("log.txt")));
 }
 
 TEST(LogTest, EmptiesThePreviousLog)

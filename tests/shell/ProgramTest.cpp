@@ -43,7 +43,8 @@ std::vector<std::string> LogLines(const TempDir& dir)
 {
     std::vector<std::string> lines;
     std::string text = TempDir::Read(dir.File("log.txt"));
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1)
         lines.push_back(text.substr(start, end - start));
     return lines;
 }
@@ -69,12 +70,11 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
                                               dir.File("data"));
     EXPECT_EQ(0, RunGame(dir, "dummy", {"--", "-", "extra"}, 1500));
     std::vector<std::string> lines = LogLines(dir);
-    std::vector<std::string> expected = {"starting application",
-                                         "  SDLApp::InitSDL: Surface Surface enabled...",
-                                         "  SDLApp::InitSDL: Done",
-                                         // No settings file yet: the defaults stay.
-                                         "Config file reader: unable to open",
-                                         "stopping application"};
+    std::vector<std::string> expected = {
+        "starting application", "  SDLApp::InitSDL: Surface Surface enabled...",
+        "  SDLApp::InitSDL: Done",
+        // No settings file yet: the defaults stay.
+        "Config file reader: unable to open", "stopping application"};
     EXPECT_EQ(expected, lines);
 }
 

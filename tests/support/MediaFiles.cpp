@@ -96,14 +96,9 @@ Uint32 ColorAt(SDL_Surface* surface, int x, int y)
                       x * surface->format->BytesPerPixel;
     Uint32 value = 0;
     switch (surface->format->BytesPerPixel) {
-    case 2:
-        value = *reinterpret_cast<const Uint16*>(at);
-        break;
-    case 4:
-        value = *reinterpret_cast<const Uint32*>(at);
-        break;
-    default:
-        value = at[0] | at[1] << 8 | at[2] << 16;
+    case 2: value = *reinterpret_cast<const Uint16*>(at); break;
+    case 4: value = *reinterpret_cast<const Uint32*>(at); break;
+    default: value = at[0] | at[1] << 8 | at[2] << 16;
     }
     SDL_UnlockSurface(surface);
     Uint8 r, g, b;

@@ -31,10 +31,9 @@ void WriteSkin(const std::string& folder, int paddleWidth)
     std::filesystem::create_directories(folder);
     WriteSolidBmp(folder + "/paddle.png", paddleWidth, PaddleHeight, PaddleColor);
     WriteSolidBmp(folder + "/ball.png", BallSize, BallSize, BallColor);
-    static const char* const bricks[10] = {"brick001.png", "brick002.png", "brick003.png",
-                                           "brick004.png", "brick005.png", "brick006.png",
-                                           "brick007.png", "brick008.png", "brick009.png",
-                                           "brick501.png"};
+    static const char* const bricks[10] = {
+        "brick001.png", "brick002.png", "brick003.png", "brick004.png", "brick005.png",
+        "brick006.png", "brick007.png", "brick008.png", "brick009.png", "brick501.png"};
     for (int kind = 1; kind <= 10; ++kind)
         WriteSolidBmp(folder + "/" + bricks[kind - 1], BrickWidth, BrickHeight, BrickColor(kind));
     WriteBmp(folder + "/powerup.png", 24, 161, 77, [](int x, int y) -> Uint32 {

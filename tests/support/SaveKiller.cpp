@@ -7,7 +7,11 @@
 #include <csignal>
 #include <ctime>
 
-SaveKiller::SaveKiller(unsigned seed, int maxDelayMicroseconds) : random(seed), delay(0, maxDelayMicroseconds) {}
+SaveKiller::SaveKiller(unsigned seed, int maxDelayMicroseconds)
+    : random(seed)
+    , delay(0, maxDelayMicroseconds)
+{
+}
 
 bool SaveKiller::KillDuring(const std::function<bool()>& save)
 {
@@ -17,14 +21,12 @@ bool SaveKiller::KillDuring(const std::function<bool()>& save)
         return false;
     if (child == 0) {
         // _exit: the child must not run the test program's exit handlers.
-        while (save()) {
-        }
+        while (save()) {}
         _exit(1);
     }
 
     timespec wait{0, microseconds * 1000L};
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {}
     kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
