@@ -14,7 +14,7 @@ bool BenchApp::Start()
     Initialize();
     // The loading screen, then the empty frame after it.
     while (state != MainMenu && !quit)
-        MainLoopFrame();
+        RunFrame();
     return !quit;
 }
 
@@ -45,17 +45,6 @@ void BenchApp::Frame()
         ClearScreen();
         FlipScreen();
     } else {
-        MainLoopFrame();
+        RunFrame();
     }
-}
-
-void BenchApp::MainLoopFrame()
-{
-    keys = SDL_GetKeyState(nullptr);
-    MapButtonsToKeys(keys);
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        HandleEvent(event);
-    ClearScreen();
-    RenderFrame();
 }

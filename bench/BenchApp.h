@@ -36,8 +36,6 @@ public:
     void Frame();
 
 private:
-    void MainLoopFrame();
-
     BenchScene scene = BenchScene::Floor;
     std::unique_ptr<BusyPlay> busy;
 };

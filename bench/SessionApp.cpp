@@ -1,8 +1,9 @@
 #include "SessionApp.h"
 
+#include "ConsoleKeys.h"
+
 namespace {
 
-constexpr int KeySelect = 32;
 // Frames each main-menu visit is shown before "New Game" is chosen.
 constexpr int MenuFrames = 60;
 // The paced main loop's frame period.
@@ -39,7 +40,7 @@ void SessionApp::DrawFrame(SDL_Surface* screen)
         if (++menuFrames >= MenuFrames) {
             menuFrames = 0;
             mainMenuItem = 0;
-            Press(KeySelect);
+            heldKeys.Press(Key::Select);
             ++games;
         }
         TarvolinApp::DrawFrame(screen);
@@ -62,9 +63,9 @@ void SessionApp::HandleInput(SDL_Surface* screen)
     Uint8* keyStates = SDL_GetKeyState(nullptr);
     const bool waiting =
         playField.playState == PlayState::Ready || playField.playState == PlayState::GameOver;
-    keyStates[KeySelect] = waiting ? 1 : 0;
+    keyStates[Key::Select] = waiting ? 1 : 0;
     TarvolinApp::HandleInput(screen);
-    keyStates[KeySelect] = 0;
+    keyStates[Key::Select] = 0;
 
     if (playField.levelNumber > highestLevel)
         highestLevel = playField.levelNumber;
@@ -72,21 +73,8 @@ void SessionApp::HandleInput(SDL_Surface* screen)
         Quit();
 }
 
-void SessionApp::HandleEvent(const SDL_Event& event)
+void SessionApp::RefreshKeys()
 {
-    if (event.type == SDL_USEREVENT) {
-        if (event.user.code >= 0 && event.user.code < SDLK_LAST)
-            SDL_GetKeyState(nullptr)[event.user.code] = 0;
-        return;
-    }
-    TarvolinApp::HandleEvent(event);
-}
-
-void SessionApp::Press(int key)
-{
-    SDL_GetKeyState(nullptr)[key] = 1;
-    SDL_Event release{};
-    release.type = SDL_USEREVENT;
-    release.user.code = key;
-    SDL_PushEvent(&release);
+    heldKeys.Apply();
+    TarvolinApp::RefreshKeys();
 }

@@ -6,6 +6,7 @@
 // over.
 #pragma once
 
+#include "HeldKeys.h"
 #include "TarvolinApp.h"
 
 #include <chrono>
@@ -20,8 +21,8 @@ public:
     void InitApp() override;
     void DrawFrame(SDL_Surface* screen) override;
     void HandleInput(SDL_Surface* screen) override;
-    // Lets go of a key that a press made (see Press).
-    void HandleEvent(const SDL_Event& event) override;
+    // Lets go of a pressed key once its frame is over.
+    void RefreshKeys() override;
 
     // Milliseconds from the start to the first main-menu frame, and the
     // loading screen's part of them.
@@ -32,9 +33,7 @@ public:
     int highestLevel = 0;
 
 private:
-    // Holds the key for the menu's waiting read and queues its release.
-    void Press(int key);
-
+    HeldKeys heldKeys;
     Clock::time_point started;
     int playFrames;
     int menuFrames = 0;

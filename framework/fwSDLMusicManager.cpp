@@ -89,12 +89,29 @@ bool fwSDLMusicManager::PlayByName(const char* name)
 
 void fwSDLMusicManager::PlayIndex(int index)
 {
+    nextIndex = index;
+    switching = true;
+    // Freeing a track that fades out would wait for the fade inside SDL_mixer,
+    // freezing the game for a second: the change finishes in Update instead.
+    if (current && current->Stop())
+        return;
+    FinishSwitch();
+}
+
+void fwSDLMusicManager::Update()
+{
+    if (switching && !Mix_PlayingMusic())
+        FinishSwitch();
+}
+
+void fwSDLMusicManager::FinishSwitch()
+{
+    switching = false;
     if (current) {
-        current->Stop();
         current->Unload();
         current = nullptr;
     }
-    SDLMusic* track = Track(index);
+    SDLMusic* track = Track(nextIndex);
     if (!track)
         return;
     current = track;

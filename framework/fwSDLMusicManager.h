@@ -30,10 +30,16 @@ public:
     // Plays the first track whose file name equals name exactly; false when
     // none does.
     bool PlayByName(const char* name);
-    // Stops and frees the current track (waiting for its fade-out), then
-    // loads and plays the track at index at music volume 60. An index outside
-    // the list only stops.
+    // Changes to the track at index: fades the current track out, then frees
+    // it and loads and plays the new one at music volume 60. An index outside
+    // the list only stops. Returns at once: while the old track fades out the
+    // change waits for Update, so frames go on during the fade.
     void PlayIndex(int index);
+    // Finishes a track change once the old track's fade-out has ended. Call
+    // once per frame on the main thread.
+    void Update();
+    // True from PlayIndex until the change is finished.
+    bool Switching() const { return switching; }
     // The track at index; null outside the list.
     SDLMusic* Track(int index) const;
 
@@ -41,5 +47,11 @@ public:
     SDLMusic* current = nullptr;
 
 private:
+    // Frees the current track and starts the one the change asked for.
+    void FinishSwitch();
+
+    bool switching = false;
+    int nextIndex = -1;
+
     static fwSDLMusicManager* instance;
 };

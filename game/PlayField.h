@@ -12,6 +12,7 @@
 #pragma once
 
 #include "BrickSlot.h"
+#include "ConsoleKeys.h"
 #include "LevelData.h"
 #include "SDLFont.h"
 #include "SDLLabel.h"
@@ -43,12 +44,12 @@ enum class PlayState {
 class PlayField {
 public:
     // Key codes the play field reads (the console's buttons map onto them).
-    static constexpr int KeyLeft = 276;  // SDLK_LEFT
-    static constexpr int KeyRight = 275; // SDLK_RIGHT
-    static constexpr int KeyPause = 98;  // SDLK_b, "B"
-    static constexpr int KeyFire = 97;   // SDLK_a, "A"
-    static constexpr int KeyStart = 32;  // SDLK_SPACE, "select" on screen
-    static constexpr int KeyLeave = 13;  // SDLK_RETURN, "start" on screen
+    static constexpr int KeyLeft = Key::Left;
+    static constexpr int KeyRight = Key::Right;
+    static constexpr int KeyPause = Key::B;
+    static constexpr int KeyFire = Key::A;
+    static constexpr int KeyStart = Key::Select; // "select" on screen
+    static constexpr int KeyLeave = Key::Start;  // "start" on screen
 
     static constexpr int BrickCount = LevelData::SlotCount;
     // Entries of bricks that the Wall power-up fills.

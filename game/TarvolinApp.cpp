@@ -2,12 +2,12 @@
 // loading screen, the menus and the settings live in their own sources.
 #include "TarvolinApp.h"
 
+#include "ConsoleKeys.h"
+
 #include <SDL.h>
 
 namespace {
 
-constexpr int KeyA = 97;
-constexpr int KeyB = 98;
 // Keeps the A+B chord from acting again in the menu it returns to.
 constexpr Uint32 ChordWait = 100;
 
@@ -24,6 +24,7 @@ void TarvolinApp::SetupOptions()
 
 void TarvolinApp::DrawFrame(SDL_Surface* screen)
 {
+    music.Update();
     switch (state) {
     case LoadingScreen:
         LoadResources(screen);
@@ -78,7 +79,14 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
 
 void TarvolinApp::HandleInput(SDL_Surface*)
 {
-    if (IsKeyDown(KeyA) && IsKeyDown(KeyB)) {
+    // A chord that has acted is ignored until each of its keys has been let
+    // go: held on after leaving play, it must not quit from the main menu.
+    if (!IsKeyDown(Key::A))
+        chordHeldA = false;
+    if (!IsKeyDown(Key::B))
+        chordHeldB = false;
+    if (IsKeyDown(Key::A) && IsKeyDown(Key::B) && !chordHeldA && !chordHeldB) {
+        chordHeldA = chordHeldB = true;
         // Leaving the options menu this way keeps its changes for this run
         // but does not save them.
         if (state == MainMenu) {
@@ -97,6 +105,10 @@ void TarvolinApp::HandleInput(SDL_Surface*)
 
 void TarvolinApp::OnMusicFinished()
 {
+    // The end of a track that faded out for a change of tracks: the change
+    // itself starts the next one.
+    if (music.Switching())
+        return;
     if (playMusic && music.current)
         music.current->Play(musicVolume, true, 0);
 }

@@ -37,6 +37,19 @@ public:
         ExitGame = 8,
     };
 
+    // Rows of the options menu, top to bottom.
+    enum OptionRow : Sint32 {
+        PlayMusicRow,
+        MusicVolumeRow,
+        SoundVolumeRow,
+        MusicModeRow,
+        MusicFileRow,
+        ComputerPlayerRow,
+        SpeedRow,
+        SkinRow,
+        ExitRow,
+    };
+
     // Setting values of musicMode.
     static constexpr Sint32 LevelMusic = 0; // each level starts the track named like it
     static constexpr Sint32 RandomMusic = 1;
@@ -98,6 +111,10 @@ protected:
     Sint32 browsedTrack = -1;
     // Frames left before the browsed track plays; 0 when none is waiting.
     Sint32 trackDelay = 0;
+    // Set for A and for B when the A+B chord acts; each clears once its key
+    // is let go, and the chord acts again only when both are clear.
+    bool chordHeldA = false;
+    bool chordHeldB = false;
 
 private:
     void ListSkins();

@@ -4,18 +4,14 @@
 // one is held.
 #include "TarvolinApp.h"
 
+#include "ConsoleKeys.h"
+
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-constexpr int KeyRight = 275;
-constexpr int KeyLeft = 276;
-constexpr int KeySelect = 32;
 
 const char* const TitleLine = "Tarvolin";
 const char* const OlderTitleLine = "Tarvolin 1.0";
@@ -29,19 +25,6 @@ const char* const Acknowledgements[3] = {
 
 constexpr int MainMenuRows = 4;
 constexpr int OptionsRows = 9;
-
-// Rows of the options menu.
-enum OptionRow {
-    PlayMusicRow,
-    MusicVolumeRow,
-    SoundVolumeRow,
-    MusicModeRow,
-    MusicFileRow,
-    ComputerPlayerRow,
-    SpeedRow,
-    SkinRow,
-    ExitRow,
-};
 
 constexpr int LabelX = 40;
 constexpr int ValueX = 170;
@@ -103,13 +86,13 @@ void TarvolinApp::DrawMainMenu(SDL_Surface* screen)
     titleFont.DrawText(screen, 40, 210, ByLine);
     arrow.Draw(screen, 15, 58 + 30 * mainMenuItem);
 
-    if (IsKeyDown(KeyUp, true))
+    if (IsKeyDown(Key::Up, true))
         --mainMenuItem;
-    if (IsKeyDown(KeyDown, true))
+    if (IsKeyDown(Key::Down, true))
         ++mainMenuItem;
     // The choice takes the row before wrapping, so Up on "New Game" and
     // Select in one frame choose nothing.
-    if (IsKeyDown(KeySelect, true)) {
+    if (IsKeyDown(Key::Select, true)) {
         static const Sint32 choices[MainMenuRows] = {NewGame, OptionsMenu, CreditsScreen, ExitGame};
         if (mainMenuItem >= 0 && mainMenuItem < MainMenuRows)
             state = choices[mainMenuItem];
@@ -130,7 +113,7 @@ void TarvolinApp::DrawCredits(SDL_Surface* screen)
     titleFont.DrawText(screen, 40, 190, TitleLine);
     titleFont.DrawText(screen, 40, 210, ByLine);
 
-    if (IsKeyDown(KeySelect, true))
+    if (IsKeyDown(Key::Select, true))
         state = MainMenu;
 }
 
@@ -191,19 +174,19 @@ void TarvolinApp::DrawOptions(SDL_Surface* screen)
     }
 
     // "Music file" is passed over unless the mode is "Single Song".
-    if (IsKeyDown(KeyUp, true)) {
+    if (IsKeyDown(Key::Up, true)) {
         --optionsItem;
         if (musicMode != SingleSong && optionsItem == MusicFileRow)
             optionsItem = MusicModeRow;
     }
-    if (IsKeyDown(KeyDown, true)) {
+    if (IsKeyDown(Key::Down, true)) {
         ++optionsItem;
         if (musicMode != SingleSong && optionsItem == MusicFileRow)
             optionsItem = ComputerPlayerRow;
     }
-    if (IsKeyDown(KeyLeft, true))
+    if (IsKeyDown(Key::Left, true))
         ChangeOption(false);
-    if (IsKeyDown(KeyRight, true) || IsKeyDown(KeySelect, true))
+    if (IsKeyDown(Key::Right, true) || IsKeyDown(Key::Select, true))
         ChangeOption(true);
 
     if (optionsItem < 0)

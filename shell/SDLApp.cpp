@@ -1,5 +1,6 @@
 #include "SDLApp.h"
 
+#include "ConsoleKeys.h"
 #include "GP2X.h"
 #include "fwLog.h"
 
@@ -100,7 +101,7 @@ void SDLApp::FlipScreen()
 void SDLApp::HandleEvent(const SDL_Event& event)
 {
     if (event.type == SDL_KEYDOWN) {
-        if (IsKeyDown(SDLK_ESCAPE))
+        if (IsKeyDown(Key::Escape))
             quit = true;
     } else if (event.type == SDL_QUIT) {
         quit = true;
@@ -125,29 +126,34 @@ void SDLApp::Run()
     quit = false;
     fpsTicks = SDL_GetTicks();
     while (!quit) {
-        Uint32 start = SDL_GetTicks();
-        if (musicFinished.exchange(false))
-            OnMusicFinished();
-
-        keys = SDL_GetKeyState(nullptr);
-        MapButtonsToKeys(keys);
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            HandleEvent(event);
-
-        ClearScreen();
-        RenderFrame();
+        const Uint32 start = SDL_GetTicks();
+        RunFrame();
 
         // A slow frame is followed at once by the next; a quick one waits for
         // the rest of its 16 ms.
         if (SDL_GetTicks() - start <= FramePeriod - 1) {
-            Uint32 passed = SDL_GetTicks() - start;
+            const Uint32 passed = SDL_GetTicks() - start;
             if (passed < FramePeriod)
                 SDL_Delay(FramePeriod - passed);
         }
     }
     ExitApp();
     Mix_CloseAudio();
+}
+
+void SDLApp::RunFrame()
+{
+    if (musicFinished.exchange(false))
+        OnMusicFinished();
+
+    keys = SDL_GetKeyState(nullptr);
+    MapButtonsToKeys(keys);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+
+    ClearScreen();
+    RenderFrame();
 }
 
 void SDLApp::RenderFrame()
@@ -172,9 +178,11 @@ void SDLApp::MapButtonsToKeys(Uint8* keyStates)
     if (!keyStates || !GP2XRegisters())
         return;
 
-    static const int mapped[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP,     SDLK_DOWN, SDLK_a,
-                                 SDLK_b,    SDLK_x,     SDLK_y,      SDLK_r,    SDLK_s,
-                                 SDLK_l,    SDLK_2,     SDLK_RETURN, SDLK_SPACE};
+    // Every key the overlay can set is cleared first, so the states are
+    // exactly the controls held now.
+    static const int mapped[] = {Key::Left, Key::Right,  Key::Up,     Key::Down,  Key::A,
+                                 Key::B,    Key::X,      Key::Y,      Key::R,     Key::Unused,
+                                 Key::L,    Key::Extra1, Key::Extra2, Key::Start, Key::Select};
     for (int key : mapped)
         keyStates[key] = 0;
 
@@ -183,14 +191,14 @@ void SDLApp::MapButtonsToKeys(Uint8* keyStates)
         bool held;
     };
     const Control controls[] = {
-        {SDLK_l, ReadButton(9)},        {SDLK_r, ReadButton(10)},
-        {SDLK_a, ReadButton(1)},        {SDLK_b, ReadButton(2)},
-        {SDLK_x, ReadButton(4)},        {SDLK_y, ReadButton(3)},
-        {SDLK_RETURN, ReadButton(6)},   {SDLK_SPACE, ReadButton(5)},
-        {SDLK_UP, ReadDirection(21)},   {SDLK_DOWN, ReadDirection(23)},
-        {SDLK_LEFT, ReadDirection(20)}, {SDLK_RIGHT, ReadDirection(22)},
-        {SDLK_s, ReadDirection(24)},    {SDLK_1, ReadExtraButton(7)},
-        {SDLK_2, ReadExtraButton(8)},
+        {Key::L, ReadButton(9)},           {Key::R, ReadButton(10)},
+        {Key::A, ReadButton(1)},           {Key::B, ReadButton(2)},
+        {Key::X, ReadButton(4)},           {Key::Y, ReadButton(3)},
+        {Key::Start, ReadButton(6)},       {Key::Select, ReadButton(5)},
+        {Key::Up, ReadDirection(21)},      {Key::Down, ReadDirection(23)},
+        {Key::Left, ReadDirection(20)},    {Key::Right, ReadDirection(22)},
+        {Key::Unused, ReadDirection(24)},  {Key::Extra1, ReadExtraButton(7)},
+        {Key::Extra2, ReadExtraButton(8)},
     };
     for (const Control& control : controls)
         if (control.held)

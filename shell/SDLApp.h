@@ -62,6 +62,10 @@ public:
     static void NotifyMusicFinished();
 
 protected:
+    // One frame of the main loop, everything but the pacing wait: the music
+    // hook, the key states, the events, the clear and RenderFrame. Run calls
+    // it; so do the benchmark and the game's tests, so they run the same frame.
+    void RunFrame();
     void RenderFrame();
     // Overlays the console's buttons on SDL's key states. Without a register
     // block (the desktop) the keyboard's states are left as they are.

@@ -5,42 +5,6 @@
 
 #include <filesystem>
 
-namespace {
-
-time_t startSeconds = 0;
-Uint32 ticks = 0;
-
-} // namespace
-
-void SimulatedClock::Reset(time_t seconds)
-{
-    startSeconds = seconds;
-    ticks = 0;
-}
-
-void SimulatedClock::Advance(Uint32 milliseconds)
-{
-    ticks += milliseconds;
-}
-
-extern "C" time_t __wrap_time(time_t* t)
-{
-    time_t now = startSeconds + ticks / 1000;
-    if (t)
-        *t = now;
-    return now;
-}
-
-extern "C" Uint32 __wrap_SDL_GetTicks()
-{
-    return ticks;
-}
-
-extern "C" void __wrap_SDL_Delay(Uint32 ms)
-{
-    ticks += ms;
-}
-
 std::string ShippedLevel(int number)
 {
     return std::string(TARVOLIN_SOURCE_DIR) + "/data/levels/level" + std::to_string(number) +

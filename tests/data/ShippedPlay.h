@@ -1,15 +1,12 @@
 // What the tests that play the shipped levels share: a simulated clock and a
 // headless scene that sees the shipped data.
 //
-// Programs that link this library link with time(), SDL_GetTicks() and
-// SDL_Delay() wrapped (see tests/data/CMakeLists.txt): the game's clock then
-// is SimulatedClock, which a test advances by 16 ms per frame. Power-ups last
-// as long as in a real game, the random start directions (seeded from the
-// clock's seconds) repeat from run to run, and the play field's waits after a
-// key take no real time.
+// Programs that link this library run the game on SimulatedClock, which a
+// test advances by 16 ms per frame.
 #pragma once
 
 #include "MediaFiles.h"
+#include "SimulatedClock.h"
 #include "TempDir.h"
 
 #include <SDL.h>
@@ -17,14 +14,6 @@
 #include <ctime>
 #include <string>
 #include <vector>
-
-namespace SimulatedClock {
-
-// Starts the clock at zero; time() then reads seconds from `seconds` on.
-void Reset(time_t seconds);
-void Advance(Uint32 milliseconds);
-
-} // namespace SimulatedClock
 
 // The path of a shipped level in the source tree.
 std::string ShippedLevel(int number);

@@ -47,6 +47,17 @@ protected:
         manager.ScanDirectory("music/");
     }
     int IndexOf(const char* name) { return manager.IndexOfName(name); }
+    // Updates the list as frames do until a change of tracks has finished
+    // (a fade-out takes a second of the mixer's real time).
+    void FinishSwitch()
+    {
+        for (int wait = 0; manager.Switching() && wait < 300; ++wait) {
+            manager.Update();
+            if (manager.Switching())
+                SDL_Delay(10);
+        }
+        ASSERT_FALSE(manager.Switching()) << "the change never finished";
+    }
 
     fwSDLMusicManager manager;
 };
@@ -230,7 +241,10 @@ TEST_F(MusicTest, PlayIndexStartsAtVolume60AndReplacesTheCurrentTrack)
     EXPECT_TRUE(manager.Track(one)->IsPlaying());
     EXPECT_EQ(60, Mix_VolumeMusic(-1));
 
-    manager.PlayIndex(two); // waits for one's fade-out
+    manager.PlayIndex(two);
+    EXPECT_EQ(MIX_FADING_OUT, Mix_FadingMusic()) << "returns while one fades out";
+    EXPECT_EQ(manager.Track(one), manager.current);
+    FinishSwitch();
     EXPECT_FALSE(manager.Track(one)->loaded);
     EXPECT_FALSE(manager.Track(one)->IsPlaying());
     EXPECT_EQ(manager.Track(two), manager.current);
@@ -242,8 +256,10 @@ TEST_F(MusicTest, PlayIndexOutsideTheListOnlyStops)
     Scan({"one.wav", "two.wav"}, 3000);
     for (int index : {-1, 2}) {
         manager.PlayIndex(0);
+        FinishSwitch();
         ASSERT_TRUE(Mix_PlayingMusic());
         manager.PlayIndex(index);
+        FinishSwitch();
         EXPECT_EQ(nullptr, manager.current) << index;
         EXPECT_FALSE(Mix_PlayingMusic()) << index;
         EXPECT_FALSE(manager.Track(0)->loaded) << index;

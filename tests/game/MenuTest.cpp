@@ -14,23 +14,11 @@ using App = TarvolinApp;
 
 namespace {
 
-enum Row {
-    PlayMusic,
-    MusicVolume,
-    SoundVolume,
-    MusicMode,
-    MusicFile,
-    ComputerPlayer,
-    Speed,
-    Skin,
-    Exit
-};
-
 std::string KeyName(int key)
 {
     switch (key) {
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
+    case Key::Up: return "Up";
+    case Key::Down: return "Down";
     default: return std::to_string(key);
     }
 }
@@ -65,9 +53,9 @@ TEST_P(MainMenuMoveTest, MovesAndWraps)
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuMainRows, MainMenuMoveTest,
-                         testing::Values(MainMenuMove{0, SDLK_UP, 3}, MainMenuMove{3, SDLK_DOWN, 0},
-                                         MainMenuMove{1, SDLK_DOWN, 2},
-                                         MainMenuMove{2, SDLK_UP, 1}),
+                         testing::Values(MainMenuMove{0, Key::Up, 3}, MainMenuMove{3, Key::Down, 0},
+                                         MainMenuMove{1, Key::Down, 2},
+                                         MainMenuMove{2, Key::Up, 1}),
                          [](const testing::TestParamInfo<MainMenuMove>& info) {
                              return KeyName(info.param.key) + "From" +
                                     std::to_string(info.param.from);
@@ -80,7 +68,7 @@ TEST_F(MenuTest, MainMenuChoicesLeadToTheirStates)
     for (Sint32 row = 0; row < 4; ++row) {
         app->state = App::MainMenu;
         app->mainMenuItem = row;
-        Press(KeySpace);
+        Press(Key::Select);
         Frame();
         EXPECT_EQ(choices[row], app->state) << row;
     }
@@ -103,15 +91,16 @@ TEST_F(MenuTest, MainMenuDrawsTheArrowBeforeTheSelectedRow)
 
 TEST_F(MenuTest, UpAndSelectInOneFrameChooseTheRowBeforeWrapping)
 {
+    // Select goes down during the frame that waits for Up to be let go.
     Load();
-    Press(KeyUp);
-    Press(KeySpace);
+    Press(Key::Up);
+    Hold({Key::Select}, 2);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_EQ(3, app->mainMenuItem);
 
-    Press(KeyDown);
-    Press(KeySpace);
+    Press(Key::Down);
+    Hold({Key::Select}, 2);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state) << "row 4 is no choice";
     EXPECT_EQ(0, app->mainMenuItem);
@@ -119,18 +108,25 @@ TEST_F(MenuTest, UpAndSelectInOneFrameChooseTheRowBeforeWrapping)
 
 // --- Credits --------------------------------------------------------------
 
-TEST_F(MenuTest, CreditsShowTextAndSelectReturnsToTheMenu)
+TEST_F(MenuTest, CreditsShowEveryLineAtItsPlaceAndSelectReturnsToTheMenu)
 {
     Load();
     app->state = App::CreditsScreen;
     Frame();
-    EXPECT_TRUE(Drawn(10, 30, 150, 16)) << "\"My Credits to:\"";
-    for (int line = 0; line < 3; ++line)
-        EXPECT_TRUE(Drawn(30, 50 + 20 * line, 150, 16)) << "acknowledgement " << line;
-    EXPECT_FALSE(Drawn(0, 0, 30, 20));
+    SDLFont& text = app->textFont;
+    SDLFont& title = app->titleFont;
+    EXPECT_TRUE(
+        Shows({0, 0, 320, 240}, {{text, 10, 30, "My Credits to:"},
+                                 {text, 30, 50, "SDL, SDL_image, SDL_mixer, SDL_ttf"},
+                                 {text, 30, 70, "and SDL_gfx, for pictures and sound"},
+                                 {text, 30, 90, "DejaVu and Liberation fonts"},
+                                 {text, 30, 120, "All peopels that share there resources for free"},
+                                 {text, 30, 150, "press select for menu"},
+                                 {title, 40, 190, "Tarvolin"},
+                                 {title, 40, 210, "by the Tarvolin team"}}));
     SaveShot("credits.bmp");
 
-    Press(KeySpace);
+    Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
 }
@@ -160,28 +156,28 @@ TEST_P(OptionsMoveTest, MovesWrapsAndSkipsMusicFileUnlessSingleSong)
     EXPECT_EQ(GetParam().to, app->optionsItem);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuOptionRows, OptionsMoveTest,
-                         testing::Values(OptionsMove{0, PlayMusic, SDLK_UP, Exit},
-                                         OptionsMove{0, Exit, SDLK_DOWN, PlayMusic},
-                                         OptionsMove{0, MusicMode, SDLK_DOWN, ComputerPlayer},
-                                         OptionsMove{0, ComputerPlayer, SDLK_UP, MusicMode},
-                                         OptionsMove{1, MusicMode, SDLK_DOWN, ComputerPlayer},
-                                         OptionsMove{2, MusicMode, SDLK_DOWN, MusicFile},
-                                         OptionsMove{2, ComputerPlayer, SDLK_UP, MusicFile},
-                                         OptionsMove{0, Speed, SDLK_DOWN, Skin}),
-                         [](const testing::TestParamInfo<OptionsMove>& info) {
-                             return "Mode" + std::to_string(info.param.mode) +
-                                    KeyName(info.param.key) + "From" +
-                                    std::to_string(info.param.from);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MenuOptionRows, OptionsMoveTest,
+    testing::Values(OptionsMove{0, App::PlayMusicRow, Key::Up, App::ExitRow},
+                    OptionsMove{0, App::ExitRow, Key::Down, App::PlayMusicRow},
+                    OptionsMove{0, App::MusicModeRow, Key::Down, App::ComputerPlayerRow},
+                    OptionsMove{0, App::ComputerPlayerRow, Key::Up, App::MusicModeRow},
+                    OptionsMove{1, App::MusicModeRow, Key::Down, App::ComputerPlayerRow},
+                    OptionsMove{2, App::MusicModeRow, Key::Down, App::MusicFileRow},
+                    OptionsMove{2, App::ComputerPlayerRow, Key::Up, App::MusicFileRow},
+                    OptionsMove{0, App::SpeedRow, Key::Down, App::SkinRow}),
+    [](const testing::TestParamInfo<OptionsMove>& info) {
+        return "Mode" + std::to_string(info.param.mode) + KeyName(info.param.key) + "From" +
+               std::to_string(info.param.from);
+    });
 
 TEST_F(MenuTest, OptionsArrowFollowsTheRow)
 {
     Load();
-    OpenOptions(Speed);
+    OpenOptions(App::SpeedRow);
     Frame();
-    EXPECT_EQ(OnScreen(ArrowColor), Pixel(20, 12 + 20 * Speed + 5));
-    EXPECT_EQ(0u, Pixel(20, 12 + 20 * Skin + 5));
+    EXPECT_EQ(OnScreen(ArrowColor), Pixel(20, 12 + 20 * App::SpeedRow + 5));
+    EXPECT_EQ(0u, Pixel(20, 12 + 20 * App::SkinRow + 5));
     SaveShot("options.bmp");
 }
 
@@ -216,47 +212,53 @@ TEST_P(OptionChangeTest, ChangesTheValueWithinItsLimits)
 INSTANTIATE_TEST_SUITE_P(
     MenuOptionValues, OptionChangeTest,
     testing::Values(
-        OptionChange{"SoundDownToZero", SoundVolume, SDLK_LEFT, &TestTarvolinApp::fxVolume, 3, 0},
-        OptionChange{"SoundUpTo128", SoundVolume, SDLK_RIGHT, &TestTarvolinApp::fxVolume, 125, 128},
-        OptionChange{"SoundUpWithSelect", SoundVolume, SDLK_SPACE, &TestTarvolinApp::fxVolume, 100,
-                     105},
-        OptionChange{"MusicFrom200Down", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 200,
-                     195},
-        OptionChange{"MusicFrom200Up", MusicVolume, SDLK_RIGHT, &TestTarvolinApp::musicVolume, 200,
-                     128},
-        OptionChange{"MusicDownToZero", MusicVolume, SDLK_LEFT, &TestTarvolinApp::musicVolume, 3,
-                     0},
-        OptionChange{"SpeedDownTo50", Speed, SDLK_LEFT, &TestTarvolinApp::speed, 55, 50},
-        OptionChange{"SpeedStaysAt50", Speed, SDLK_LEFT, &TestTarvolinApp::speed, 50, 50},
-        OptionChange{"SpeedStaysAt250", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, 250, 250},
-        OptionChange{"SpeedUpTo250", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, 248, 250},
-        OptionChange{"SpeedUpFromTheTop", Speed, SDLK_RIGHT, &TestTarvolinApp::speed, INT_MAX, 250},
-        OptionChange{"SpeedDownFromTheTop", Speed, SDLK_LEFT, &TestTarvolinApp::speed, INT_MAX,
-                     INT_MAX - 5},
-        OptionChange{"VolumeUpFromTheBottom", MusicVolume, SDLK_RIGHT,
+        OptionChange{"SoundDownToZero", App::SoundVolumeRow, Key::Left, &TestTarvolinApp::fxVolume,
+                     3, 0},
+        OptionChange{"SoundUpTo128", App::SoundVolumeRow, Key::Right, &TestTarvolinApp::fxVolume,
+                     125, 128},
+        OptionChange{"SoundUpWithSelect", App::SoundVolumeRow, Key::Select,
+                     &TestTarvolinApp::fxVolume, 100, 105},
+        OptionChange{"MusicFrom200Down", App::MusicVolumeRow, Key::Left,
+                     &TestTarvolinApp::musicVolume, 200, 195},
+        OptionChange{"MusicFrom200Up", App::MusicVolumeRow, Key::Right,
+                     &TestTarvolinApp::musicVolume, 200, 128},
+        OptionChange{"MusicDownToZero", App::MusicVolumeRow, Key::Left,
+                     &TestTarvolinApp::musicVolume, 3, 0},
+        OptionChange{"SpeedDownTo50", App::SpeedRow, Key::Left, &TestTarvolinApp::speed, 55, 50},
+        OptionChange{"SpeedStaysAt50", App::SpeedRow, Key::Left, &TestTarvolinApp::speed, 50, 50},
+        OptionChange{"SpeedStaysAt250", App::SpeedRow, Key::Right, &TestTarvolinApp::speed, 250,
+                     250},
+        OptionChange{"SpeedUpTo250", App::SpeedRow, Key::Right, &TestTarvolinApp::speed, 248, 250},
+        OptionChange{"SpeedUpFromTheTop", App::SpeedRow, Key::Right, &TestTarvolinApp::speed,
+                     INT_MAX, 250},
+        OptionChange{"SpeedDownFromTheTop", App::SpeedRow, Key::Left, &TestTarvolinApp::speed,
+                     INT_MAX, INT_MAX - 5},
+        OptionChange{"VolumeUpFromTheBottom", App::MusicVolumeRow, Key::Right,
                      &TestTarvolinApp::musicVolume, INT_MIN, INT_MIN + 5},
-        OptionChange{"ModeLeftWraps", MusicMode, SDLK_LEFT, &TestTarvolinApp::musicMode, 0, 2},
-        OptionChange{"ModeRightWraps", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, 2, 0},
-        OptionChange{"ModeRight", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, 0, 1},
-        OptionChange{"ModeFromTheTop", MusicMode, SDLK_RIGHT, &TestTarvolinApp::musicMode, INT_MAX,
-                     0},
-        OptionChange{"SkinRight", Skin, SDLK_RIGHT, &TestTarvolinApp::skinIndex, 0, 1},
-        OptionChange{"SkinRightWraps", Skin, SDLK_RIGHT, &TestTarvolinApp::skinIndex, 1, 0},
-        OptionChange{"SkinLeftWraps", Skin, SDLK_LEFT, &TestTarvolinApp::skinIndex, 0, 1}),
+        OptionChange{"ModeLeftWraps", App::MusicModeRow, Key::Left, &TestTarvolinApp::musicMode, 0,
+                     2},
+        OptionChange{"ModeRightWraps", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode,
+                     2, 0},
+        OptionChange{"ModeRight", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode, 0, 1},
+        OptionChange{"ModeFromTheTop", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode,
+                     INT_MAX, 0},
+        OptionChange{"SkinRight", App::SkinRow, Key::Right, &TestTarvolinApp::skinIndex, 0, 1},
+        OptionChange{"SkinRightWraps", App::SkinRow, Key::Right, &TestTarvolinApp::skinIndex, 1, 0},
+        OptionChange{"SkinLeftWraps", App::SkinRow, Key::Left, &TestTarvolinApp::skinIndex, 0, 1}),
     [](const testing::TestParamInfo<OptionChange>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, VolumeChangesReachTheMixerAndPlayTheSampleOnce)
 {
     WriteSettings("PlayMusic=false\n");
     Load();
-    OpenOptions(SoundVolume);
-    Press(KeyLeft);
+    OpenOptions(App::SoundVolumeRow);
+    Press(Key::Left);
     Frame();
     EXPECT_EQ(95, Mix_Volume(0, -1));
     EXPECT_EQ(1, Mix_Playing(-1));
 
-    app->optionsItem = MusicVolume;
-    Press(KeyRight);
+    app->optionsItem = App::MusicVolumeRow;
+    Press(Key::Right);
     Frame();
     EXPECT_EQ(75, Mix_VolumeMusic(-1));
 }
@@ -264,11 +266,11 @@ TEST_F(MenuTest, VolumeChangesReachTheMixerAndPlayTheSampleOnce)
 TEST_F(MenuTest, ComputerPlayerTogglesBothWays)
 {
     Load();
-    OpenOptions(ComputerPlayer);
-    Press(KeyLeft);
+    OpenOptions(App::ComputerPlayerRow);
+    Press(Key::Left);
     Frame();
     EXPECT_TRUE(app->computerPlayer);
-    Press(KeyRight);
+    Press(Key::Right);
     Frame();
     EXPECT_FALSE(app->computerPlayer);
 }
@@ -277,13 +279,13 @@ TEST_F(MenuTest, PlayMusicSwitchesTheChosenTrackOffAndOn)
 {
     Load();
     ASSERT_EQ(1, Mix_PlayingMusic());
-    OpenOptions(PlayMusic);
-    Press(KeyLeft);
+    OpenOptions(App::PlayMusicRow);
+    Press(Key::Left);
     Frame();
     EXPECT_FALSE(app->playMusic);
     EXPECT_EQ(MIX_FADING_OUT, Mix_FadingMusic());
 
-    Press(KeyRight);
+    Press(Key::Right);
     Frame();
     EXPECT_TRUE(app->playMusic);
     EXPECT_EQ(1, Mix_PlayingMusic());
@@ -294,13 +296,13 @@ TEST_F(MenuTest, BrowsedTrackPlaysFiftyFramesAfterTheLastPress)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(MusicFile);
+    OpenOptions(App::MusicFileRow);
     Frame();
     EXPECT_EQ(0, app->browsedTrack) << "starts at the chosen track";
 
-    Press(KeyRight);
+    Press(Key::Right);
     Frame();
-    Press(KeyRight);
+    Press(Key::Right);
     Frame();
     EXPECT_EQ(2, app->browsedTrack);
     Frame(49);
@@ -319,11 +321,11 @@ TEST_F(MenuTest, BrowsingWrapsAroundTheTrackList)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(MusicFile);
-    Press(KeyLeft);
+    OpenOptions(App::MusicFileRow);
+    Press(Key::Left);
     Frame();
     EXPECT_EQ(2, app->browsedTrack);
-    Press(KeyRight);
+    Press(Key::Right);
     Frame();
     EXPECT_EQ(0, app->browsedTrack);
 }
@@ -332,11 +334,10 @@ TEST_F(MenuTest, CountdownLeftRunningFinishesOnTheNextVisit)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(MusicFile);
-    Press(KeyRight);
+    OpenOptions(App::MusicFileRow);
+    Press(Key::Right);
     Frame(10);
-    Hold(KeyA);
-    Hold(KeyB);
+    Hold({Key::A, Key::B}, 1);
     Frame();
     ASSERT_EQ(App::MainMenu, app->state);
     Frame(100);
@@ -347,24 +348,78 @@ TEST_F(MenuTest, CountdownLeftRunningFinishesOnTheNextVisit)
     EXPECT_EQ(1, app->musicIndex);
 }
 
+// --- Options: what each row shows -----------------------------------------
+
+struct ShownValue {
+    const char* name;
+    const char* settings;
+    Sint32 row;
+    const char* value; // null: nothing is shown
+    friend void PrintTo(const ShownValue& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShownValueTest : public TarvolinAppTest, public testing::WithParamInterface<ShownValue> {};
+
+TEST_P(ShownValueTest, RowShowsItsLabelAndValue)
+{
+    static const char* const labels[] = {"Play Music", "Music Volume", "Sound Volume",
+                                         "Music mode", "Music file",   "Computer Player",
+                                         "Speed Mhz",  "Skin",         "Exit"};
+    const ShownValue& c = GetParam();
+    WriteSkin("neon");
+    WriteSettings(c.settings);
+    Load();
+    OpenOptions(App::ExitRow);
+    Frame();
+    const int y = 10 + 20 * c.row;
+    const SDL_Rect rowBand = {40, static_cast<Sint16>(y), 280, 20};
+    if (c.value)
+        EXPECT_TRUE(Shows(
+            rowBand, {{app->menuFont, 40, y, labels[c.row]}, {app->menuFont, 170, y, c.value}}));
+    else
+        EXPECT_TRUE(Shows(rowBand, {{app->menuFont, 40, y, labels[c.row]}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuOptionsShown, ShownValueTest,
+    testing::Values(ShownValue{"MusicOn", "", App::PlayMusicRow, "On"},
+                    ShownValue{"MusicOff", "PlayMusic=false\n", App::PlayMusicRow, "Off"},
+                    ShownValue{"MusicVolume", "MusicVolume=35\n", App::MusicVolumeRow, "35"},
+                    ShownValue{"NegativeVolume", "MusicVolume=-7\n", App::MusicVolumeRow, "-7"},
+                    ShownValue{"SoundVolume", "", App::SoundVolumeRow, "100"},
+                    ShownValue{"ModeLevel", "", App::MusicModeRow, "Level"},
+                    ShownValue{"ModeRadom", "MusicMode=1\n", App::MusicModeRow, "Radom"},
+                    ShownValue{"ModeSingleSong", "MusicMode=2\n", App::MusicModeRow, "Single Song"},
+                    ShownValue{"ModeUnknown", "MusicMode=3\n", App::MusicModeRow, nullptr},
+                    ShownValue{"MusicFile", "MusicIndex=1\n", App::MusicFileRow, "two.wav"},
+                    ShownValue{"MusicFileBeyondTheList", "MusicIndex=3\n", App::MusicFileRow,
+                               nullptr},
+                    ShownValue{"ComputerOff", "", App::ComputerPlayerRow, "Off"},
+                    ShownValue{"ComputerOn", "ComputerPlayer=true\n", App::ComputerPlayerRow, "On"},
+                    ShownValue{"Speed", "Speed=135\n", App::SpeedRow, "135"},
+                    ShownValue{"SkinDefault", "", App::SkinRow, "default"},
+                    ShownValue{"SkinNeon", "Skin=NEON\n", App::SkinRow, "neon"},
+                    ShownValue{"Exit", "", App::ExitRow, nullptr}),
+    [](const testing::TestParamInfo<ShownValue>& info) { return std::string(info.param.name); });
+
 // --- Options: leaving -----------------------------------------------------
 
 TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
 {
     Load();
-    OpenOptions(MusicVolume);
-    Press(KeyRight);
+    OpenOptions(App::MusicVolumeRow);
+    Press(Key::Right);
     Frame();
-    Press(KeyUp);
+    Press(Key::Up);
     Frame();
-    Press(KeyUp);
+    Press(Key::Up);
     Frame();
-    ASSERT_EQ(Exit, app->optionsItem);
-    Press(KeyLeft);
+    ASSERT_EQ(App::ExitRow, app->optionsItem);
+    Press(Key::Left);
     Frame();
     EXPECT_FALSE(SettingsExist()) << "Left on \"Exit\" does nothing";
 
-    Press(KeySpace);
+    Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_EQ("Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\nSkin=\n"
@@ -375,11 +430,10 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)
 {
     Load();
-    OpenOptions(Speed);
-    Press(KeyRight);
+    OpenOptions(App::SpeedRow);
+    Press(Key::Right);
     Frame();
-    Hold(KeyA);
-    Hold(KeyB);
+    Hold({Key::A, Key::B}, 1);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_FALSE(app->quit);
@@ -391,20 +445,20 @@ TEST_F(MenuTest, ChoosingTheSecondSkinNamesItWhileTheMenuShowsAndSavesIt)
 {
     WriteSkin("neon");
     Load();
-    OpenOptions(Skin);
-    Press(KeyRight);
+    OpenOptions(App::SkinRow);
+    Press(Key::Right);
     Frame();
     Frame();
     EXPECT_STREQ("neon", app->skinName);
     EXPECT_EQ(App::OptionsMenu, app->state);
 
-    app->optionsItem = Exit;
-    Press(KeyRight);
+    app->optionsItem = App::ExitRow;
+    Press(Key::Right);
     Frame();
     EXPECT_NE(std::string::npos, ReadSettings().find("\nSkin=neon\n"));
 
     app->mainMenuItem = 0;
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(2);
     EXPECT_STREQ("data/images/neon/paddle.png", app->playField.paddleImage.Path());
 }

@@ -3,13 +3,17 @@
 #include "LevelFormat.h"
 #include "MediaFiles.h"
 #include "PlayFieldMedia.h"
+#include "SimulatedClock.h"
 
 #include <SDL_mixer.h>
 
 namespace {
 
-// The keys a test may press or hold; all are released between frames.
-const int TestKeys[] = {13, 32, 97, 98, 273, 274, 275, 276};
+// The clock's start, in seconds since the epoch; the play field seeds its
+// random start directions from it.
+constexpr time_t ClockStart = 1000;
+// Each fresh read of the keys inside a frame takes this long.
+constexpr Uint32 KeyPollMilliseconds = 1;
 
 } // namespace
 
@@ -17,18 +21,19 @@ const std::vector<std::string> TarvolinAppTest::TrackNames = {"one.wav", "two.wa
 
 void TestTarvolinApp::FlipScreen()
 {
-    ++flips;
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    Flip flip{SDL_GetTicks(), {}};
+    for (int x = 0; x < screen->w; ++x)
+        flip.progressRow.push_back(ColorAt(screen, x, ProgressY));
+    flips.push_back(std::move(flip));
     TarvolinApp::FlipScreen();
 }
 
-void TestTarvolinApp::HandleEvent(const SDL_Event& event)
+void TestTarvolinApp::RefreshKeys()
 {
-    if (event.type == SDL_USEREVENT) {
-        if (keys && event.user.code >= 0 && event.user.code < SDLK_LAST)
-            keys[event.user.code] = 0;
-        return;
-    }
-    TarvolinApp::HandleEvent(event);
+    if (onRefreshKeys)
+        onRefreshKeys();
+    TarvolinApp::RefreshKeys();
 }
 
 void TestTarvolinApp::UseKeyStates()
@@ -38,6 +43,7 @@ void TestTarvolinApp::UseKeyStates()
 
 void TarvolinAppTest::SetUp()
 {
+    SimulatedClock::Reset(ClockStart);
     startFolder = std::filesystem::current_path();
     dir.Enter();
     WriteData();
@@ -49,7 +55,7 @@ void TarvolinAppTest::TearDown()
     app.reset();
     Mix_CloseAudio();
     SDL_Quit();
-    ReleaseKeys();
+    heldKeys.ReleaseAll();
 }
 
 void TarvolinAppTest::WriteData()
@@ -111,10 +117,14 @@ void TarvolinAppTest::Start(std::initializer_list<std::string> args)
     argv.push_back(nullptr);
 
     app = std::make_unique<TestTarvolinApp>();
+    app->onRefreshKeys = [this] {
+        SimulatedClock::Advance(KeyPollMilliseconds);
+        heldKeys.Apply();
+    };
     app->ParseArguments(static_cast<int>(arguments.size()), argv.data());
     app->Initialize();
     app->UseKeyStates();
-    ReleaseKeys();
+    heldKeys.ReleaseAll();
     screen = SDL_GetVideoSurface();
 }
 
@@ -127,38 +137,51 @@ void TarvolinAppTest::Load(std::initializer_list<std::string> args)
 void TarvolinAppTest::Frame(int times)
 {
     for (int i = 0; i < times; ++i) {
-        app->ClearScreen();
-        app->DrawFrame(screen);
-        app->HandleInput(screen);
-        // Release events that no waiting read took stay out of the next frame.
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            app->HandleEvent(event);
-        ReleaseKeys();
+        const Uint32 start = SimulatedClock::Now();
+        heldKeys.Apply();
+        app->RunFrame();
+        // The main loop's pacing: a quick frame waits for the rest of 16 ms.
+        const Uint32 passed = SimulatedClock::Now() - start;
+        if (passed < HeldKeys::FrameMilliseconds)
+            SimulatedClock::Advance(HeldKeys::FrameMilliseconds - passed);
     }
 }
 
 void TarvolinAppTest::Press(int key)
 {
-    SDL_GetKeyState(nullptr)[key] = 1;
-    SDL_Event release{};
-    release.type = SDL_USEREVENT;
-    release.user.code = key;
-    SDL_PushEvent(&release);
+    heldKeys.Press(key);
 }
 
-void TarvolinAppTest::Hold(int key)
+void TarvolinAppTest::Hold(std::initializer_list<int> keys, int frames)
 {
-    SDL_GetKeyState(nullptr)[key] = 1;
+    heldKeys.Hold(keys, frames);
 }
 
 void TarvolinAppTest::OpenOptions(int row)
 {
     app->mainMenuItem = 1;
-    Press(KeySpace);
+    Press(Key::Select);
     Frame();
     ASSERT_EQ(TarvolinApp::OptionsMenu, app->state);
     app->optionsItem = row;
+}
+
+testing::AssertionResult TarvolinAppTest::Shows(SDL_Rect region,
+                                                std::initializer_list<TextAt> texts) const
+{
+    SDL_Surface* expected = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    SDL_FillRect(expected, nullptr, 0);
+    for (const TextAt& text : texts)
+        text.font.DrawText(expected, text.x, text.y, text.text);
+    testing::AssertionResult result = testing::AssertionSuccess();
+    for (int y = region.y; y < region.y + region.h && result; ++y)
+        for (int x = region.x; x < region.x + region.w && result; ++x)
+            if (ColorAt(expected, x, y) != Pixel(x, y))
+                result = testing::AssertionFailure()
+                         << "first difference at (" << x << ", " << y << "): 0x" << std::hex
+                         << Pixel(x, y) << " instead of 0x" << ColorAt(expected, x, y);
+    SDL_FreeSurface(expected);
+    return result;
 }
 
 Uint32 TarvolinAppTest::Pixel(int x, int y) const
@@ -183,11 +206,4 @@ void TarvolinAppTest::SaveShot(const std::string& name) const
 int TarvolinAppTest::TrackIndex(const std::string& fileName) const
 {
     return app->music.IndexOfName(fileName.c_str());
-}
-
-void TarvolinAppTest::ReleaseKeys()
-{
-    Uint8* keys = SDL_GetKeyState(nullptr);
-    for (int key : TestKeys)
-        keys[key] = 0;
 }

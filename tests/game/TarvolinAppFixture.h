@@ -3,30 +3,45 @@
 // folder, and helpers that let a test read like a script:
 //
 //     Load();                  // loading screen, then the main menu
-//     Press(KeyDown);
+//     Press(Key::Down);
 //     Frame();
 //     EXPECT_EQ(1, app->mainMenuItem);
 //
-// Press holds a key for the next frame and pushes an event that releases it,
-// so the menus' waiting form of IsKeyDown returns at once; Hold holds a key
-// without a release event (for the plain form, as the A+B chord reads it).
+// Each frame is the program's own (SDLApp::RunFrame), followed by the rest of
+// its 16 ms on the simulated clock, so waits inside a frame take no real
+// time. Keys are held as a person holds them: Press taps a key for one frame,
+// Hold keeps keys down for as many frames as the test says; a menu waiting
+// for a release sees it once the key's frames have passed.
 #pragma once
 
+#include "ConsoleKeys.h"
+#include "HeldKeys.h"
 #include "TarvolinApp.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-// Publishes the application's members and counts the loading screen's flips.
+// Publishes the application's members, records every flip and lets the
+// fixture see each fresh read of the keys.
 class TestTarvolinApp : public TarvolinApp {
 public:
+    // The row of the loading screen's progress blocks.
+    static constexpr int ProgressY = 215;
+    // What a flip showed: when, and the loading screen's progress row.
+    struct Flip {
+        Uint32 ticks;
+        std::vector<Uint32> progressRow;
+    };
+
     using SDLApp::quit;
+    using SDLApp::RunFrame;
     using TarvolinApp::arrow;
     using TarvolinApp::browsedTrack;
     using TarvolinApp::computerPlayer;
@@ -51,24 +66,17 @@ public:
     using TarvolinApp::trackDelay;
 
     void FlipScreen() override;
-    // Releases the key that a test's release event names.
-    void HandleEvent(const SDL_Event& event) override;
+    // Time passes while the game polls the keys; the fixture lets go of keys
+    // whose frames are over.
+    void RefreshKeys() override;
     void UseKeyStates();
 
-    int flips = 0;
+    std::vector<Flip> flips;
+    std::function<void()> onRefreshKeys;
 };
 
 class TarvolinAppTest : public testing::Test {
 protected:
-    static constexpr int KeyReturn = 13;
-    static constexpr int KeySpace = 32;
-    static constexpr int KeyA = 97;
-    static constexpr int KeyB = 98;
-    static constexpr int KeyUp = 273;
-    static constexpr int KeyDown = 274;
-    static constexpr int KeyRight = 275;
-    static constexpr int KeyLeft = 276;
-
     // Colours of the fixture's own pictures.
     static constexpr Uint32 LoadingColor = 0x204080;
     static constexpr Uint32 ProgressColor = 0xFFC000;
@@ -99,13 +107,26 @@ protected:
     void Start(std::initializer_list<std::string> args = {});
     // Start, then the loading screen and the empty frame after it.
     void Load(std::initializer_list<std::string> args = {});
-    // One frame as the main loop runs it (clear, draw, input); keys pressed
-    // or held for it are released afterwards.
+    // Frames as the main loop runs them, each followed by the rest of its
+    // 16 ms on the simulated clock.
     void Frame(int times = 1);
+    // Taps a key for the next frame.
     void Press(int key);
-    void Hold(int key);
+    // Holds the keys down for that many frames from the next one on.
+    void Hold(std::initializer_list<int> keys, int frames);
     // From the main menu into the options menu, on that row.
     void OpenOptions(int row = 0);
+
+    // A text as a screen draws it.
+    struct TextAt {
+        SDLFont& font;
+        int x;
+        int y;
+        const char* text;
+    };
+    // Success when the region of the screen shows exactly these texts on
+    // black, pixel for pixel, and nothing else.
+    testing::AssertionResult Shows(SDL_Rect region, std::initializer_list<TextAt> texts) const;
 
     Uint32 Pixel(int x, int y) const;
     // True when some pixel of the rectangle is not black.
@@ -121,8 +142,7 @@ protected:
     SDL_Surface* screen = nullptr;
 
 private:
-    void ReleaseKeys();
-
+    HeldKeys heldKeys;
     std::vector<std::string> arguments;
     std::vector<char*> argv;
 };

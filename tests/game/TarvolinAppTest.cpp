@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 using App = TarvolinApp;
 
@@ -47,7 +49,8 @@ TEST_F(TarvolinAppTest, LoadingScreenShowsSixFramesAndLoadsEverything)
 {
     Start();
     Frame();
-    EXPECT_EQ(6, app->flips);
+    // Six frames of the loading screen, then the frame's own flip.
+    ASSERT_EQ(7u, app->flips.size());
     EXPECT_EQ(App::AfterLoading, app->state);
     EXPECT_FALSE(app->quit);
     EXPECT_TRUE(app->titleFont.IsReady());
@@ -58,11 +61,20 @@ TEST_F(TarvolinAppTest, LoadingScreenShowsSixFramesAndLoadsEverything)
     EXPECT_TRUE(app->playField.paddleImage.loaded);
     EXPECT_EQ(3, app->music.Count());
 
-    // The last frame still stands on the screen: six blocks, then background.
-    for (int block = 0; block < 6; ++block)
-        EXPECT_EQ(OnScreen(ProgressColor), Pixel(10 + 15 * block + 5, 215)) << block;
-    EXPECT_EQ(OnScreen(LoadingColor), Pixel(10 + 15 * 6 + 5, 215));
-    EXPECT_EQ(OnScreen(LoadingColor), Pixel(5, 205));
+    // Each frame shows one block more over the background and stands for
+    // 100 ms before the next.
+    for (int frame = 0; frame < 6; ++frame) {
+        const TestTarvolinApp::Flip& flip = app->flips[frame];
+        for (int block = 0; block <= frame + 1 && block < 7; ++block)
+            EXPECT_EQ(OnScreen(block <= frame ? ProgressColor : LoadingColor),
+                      flip.progressRow[10 + 15 * block + 5])
+                << "frame " << frame << ", block " << block;
+        EXPECT_EQ(OnScreen(LoadingColor), flip.progressRow[5]) << "frame " << frame;
+        if (frame > 0) {
+            EXPECT_EQ(100u, flip.ticks - app->flips[frame - 1].ticks) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(100u, app->flips[6].ticks - app->flips[5].ticks) << "the last frame waits too";
     SaveShot("loading.bmp");
 
     Frame();
@@ -95,7 +107,7 @@ TEST_F(TarvolinAppTest, EmptyMusicFolderLeavesTheOptionsMenuWorking)
     Load();
     EXPECT_EQ(0, Mix_PlayingMusic());
     OpenOptions(4);
-    Press(KeyRight);
+    Press(Key::Right);
     Frame(60);
     EXPECT_EQ(0, Mix_PlayingMusic());
     EXPECT_FALSE(Drawn(170, 91, 150, 18)) << "no file name under \"Music file\"";
@@ -105,7 +117,7 @@ TEST_F(TarvolinAppTest, WithoutTheProgressImageNothingLoadsAndTheMenusStillRun)
 {
     Remove("data/images/progress.png");
     Load();
-    EXPECT_EQ(0, app->flips);
+    EXPECT_EQ(2u, app->flips.size()) << "only the two frames' own flips";
     EXPECT_FALSE(app->quit);
     EXPECT_FALSE(app->titleFont.IsReady());
     EXPECT_FALSE(app->arrow.loaded);
@@ -113,11 +125,11 @@ TEST_F(TarvolinAppTest, WithoutTheProgressImageNothingLoadsAndTheMenusStillRun)
     EXPECT_EQ(0, app->music.Count());
     EXPECT_EQ(App::MainMenu, app->state);
 
-    Press(KeyDown);
+    Press(Key::Down);
     Frame();
     EXPECT_EQ(1, app->mainMenuItem);
     EXPECT_FALSE(Drawn(0, 0, 320, 240));
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(2);
     EXPECT_EQ(App::OptionsMenu, app->state);
     EXPECT_FALSE(Drawn(0, 0, 320, 240));
@@ -131,7 +143,7 @@ TEST_P(MissingResourceTest, EndsTheProgramOnlyAfterTheLoadingScreen)
     Remove(GetParam());
     Start();
     Frame();
-    EXPECT_EQ(6, app->flips) << "the loading screen runs to its end";
+    EXPECT_EQ(7u, app->flips.size()) << "the loading screen runs to its end";
     EXPECT_TRUE(app->quit);
 }
 
@@ -155,7 +167,7 @@ TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
 {
     WriteSettings("ComputerPlayer=true\n");
     Load();
-    Press(KeySpace);
+    Press(Key::Select);
     Frame();
     EXPECT_EQ(App::NewGame, app->state);
     Frame();
@@ -170,7 +182,7 @@ TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
     EXPECT_TRUE(Drawn(0, 220, 320, 20)) << "the paddle is drawn";
     SaveShot("play.bmp");
 
-    Press(KeyReturn);
+    Press(Key::Start);
     Frame(2);
     EXPECT_EQ(App::MainMenu, app->state);
 }
@@ -179,7 +191,7 @@ TEST_F(TarvolinAppTest, MissingFirstLevelReturnsToTheMenu)
 {
     Remove("data/levels/level1.txt");
     Load();
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(2);
     ASSERT_EQ(App::StartLevel, app->state);
     // The play field's first update, in the same frame, ends play.
@@ -194,7 +206,7 @@ TEST_F(TarvolinAppTest, NewGameLoadsTheChosenSkin)
     WriteSkin("neon");
     WriteSettings("Skin=neon\n");
     Load();
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(2);
     EXPECT_STREQ("data/images/neon/paddle.png", app->playField.paddleImage.Path());
 }
@@ -205,7 +217,7 @@ TEST_F(TarvolinAppTest, NewGameWithFailingSkinMediaQuits)
     Remove("data/images/broken/ball.png");
     WriteSettings("Skin=broken\n");
     Load();
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(2);
     EXPECT_TRUE(app->quit);
 }
@@ -228,8 +240,7 @@ TEST_F(TarvolinAppTest, UnknownStateReturnsToTheMenu)
 TEST_F(TarvolinAppTest, ChordInTheMainMenuQuits)
 {
     Load();
-    Hold(KeyA);
-    Hold(KeyB);
+    Hold({Key::A, Key::B}, 1);
     Frame();
     EXPECT_TRUE(app->quit);
 }
@@ -239,27 +250,83 @@ TEST_F(TarvolinAppTest, ChordElsewhereReturnsToTheMainMenu)
     Load();
     for (Sint32 from : {App::OptionsMenu, App::CreditsScreen}) {
         app->state = from;
-        Hold(KeyA);
-        Hold(KeyB);
+        Hold({Key::A, Key::B}, 1);
         Frame();
         EXPECT_EQ(App::MainMenu, app->state) << from;
         EXPECT_FALSE(app->quit);
+        Frame();
     }
 
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(3);
     ASSERT_EQ(App::Playing, app->state);
-    Hold(KeyA);
-    Hold(KeyB);
+    Hold({Key::A, Key::B}, 1);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_EQ(PlayState::Ready, app->playField.playState) << "the play field is not told";
 }
 
+// A player holds a chord for a tenth of a second or more: still held when
+// the main menu comes back, it must not quit the game from there.
+class ChordHeldTest : public TarvolinAppTest, public testing::WithParamInterface<Sint32> {};
+
+TEST_P(ChordHeldTest, LeavesForTheMainMenuAndQuitsOnlyWhenPressedAgain)
+{
+    Load();
+    if (GetParam() == App::Playing) {
+        Press(Key::Select);
+        Frame(3);
+    } else {
+        app->state = GetParam();
+    }
+    ASSERT_EQ(GetParam(), app->state);
+
+    Hold({Key::A, Key::B}, 10);
+    Frame(15);
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_FALSE(app->quit);
+
+    Hold({Key::A, Key::B}, 10);
+    Frame();
+    EXPECT_TRUE(app->quit) << "a fresh chord in the main menu quits";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ChordHeldTest,
+                         testing::Values(App::Playing, App::OptionsMenu, App::CreditsScreen),
+                         [](const testing::TestParamInfo<Sint32>& info) {
+                             switch (info.param) {
+                             case App::Playing: return "Playing";
+                             case App::OptionsMenu: return "OptionsMenu";
+                             default: return "CreditsScreen";
+                             }
+                         });
+
+TEST_F(TarvolinAppTest, ChordActsAgainOnceEachKeyWasLetGo)
+{
+    Load();
+    app->state = App::OptionsMenu;
+    Hold({Key::A, Key::B}, 10);
+    Frame(3);
+    ASSERT_EQ(App::MainMenu, app->state);
+
+    // B is let go and pressed again while A stays down.
+    Hold({Key::A}, 30);
+    Frame(10);
+    Hold({Key::B}, 40);
+    Frame();
+    EXPECT_FALSE(app->quit) << "A has not been let go yet";
+
+    // A is let go while B stays down, then pressed again.
+    Frame(25);
+    Hold({Key::A}, 5);
+    Frame();
+    EXPECT_TRUE(app->quit);
+}
+
 TEST_F(TarvolinAppTest, OneChordKeyAloneDoesNothing)
 {
     Load();
-    Hold(KeyA);
+    Hold({Key::A}, 1);
     Frame();
     EXPECT_FALSE(app->quit);
     EXPECT_EQ(App::MainMenu, app->state);
@@ -277,7 +344,7 @@ TEST_F(TarvolinAppTest, NamedLevelIsPlayedAtOnceAndAgainAfterPlayEnds)
     EXPECT_EQ(PlayState::Ready, app->playField.playState);
     EXPECT_EQ(1, app->playField.bricks[40].present);
 
-    Press(KeyReturn);
+    Press(Key::Start);
     Frame(2);
     EXPECT_EQ(App::MainMenu, app->state);
     Frame();
@@ -292,7 +359,7 @@ TEST_F(TarvolinAppTest, NamedLevelIsPlayedAtOnceAndAgainAfterPlayEnds)
 TEST_F(TarvolinAppTest, MissingNamedLevelEndsTheProgramAfterTheLoadingScreen)
 {
     Load({"--level=gone.lvl"});
-    EXPECT_EQ(6, app->flips);
+    EXPECT_EQ(8u, app->flips.size()) << "the loading screen and two frames";
     Frame(3);
     EXPECT_EQ(App::ExitGame, app->state);
     EXPECT_FALSE(app->quit);
@@ -308,7 +375,7 @@ TEST_F(TarvolinAppTest, LevelMusicFollowsTheLevelNameInModeZeroOnly)
     WriteSettings("PlayMusic=false\n");
     Load();
     app->playMusic = true;
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(3);
     EXPECT_EQ(app->music.Track(TrackIndex("three.wav")), app->music.current);
     EXPECT_EQ(1, Mix_PlayingMusic());
@@ -329,9 +396,36 @@ TEST_F(TarvolinAppTest, LevelWithoutAMatchingTrackKeepsTheMusicThatPlays)
     Load();
     SDLMusic* playing = app->music.current;
     ASSERT_NE(nullptr, playing);
-    Press(KeySpace);
+    Press(Key::Select);
     Frame(3);
     EXPECT_EQ(playing, app->music.current);
+    EXPECT_EQ(1, Mix_PlayingMusic());
+}
+
+TEST_F(TarvolinAppTest, TrackChangeFadesOutWhileFramesGoOn)
+{
+    Load();
+    const SDLMusic* first = app->music.current;
+    ASSERT_NE(nullptr, first);
+    const std::string other = TrackNames[TrackIndex(TrackNames[0]) == 0 ? 1 : 0];
+    WriteLevel("level1.txt", other);
+    Press(Key::Select);
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    EXPECT_EQ(MIX_FADING_OUT, Mix_FadingMusic()) << "the level start did not wait for the fade";
+    EXPECT_TRUE(app->music.Switching());
+
+    // The fade takes a second of the mixer's time; frames go on meanwhile and
+    // read the keys: leaving play works during the fade.
+    Press(Key::Start);
+    Frame(2);
+    EXPECT_EQ(App::MainMenu, app->state);
+    for (int frame = 0; app->music.Switching() && frame < 300; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(app->music.Switching());
+    EXPECT_EQ(app->music.Track(TrackIndex(other)), app->music.current);
     EXPECT_EQ(1, Mix_PlayingMusic());
 }
 

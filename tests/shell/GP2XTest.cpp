@@ -1,4 +1,5 @@
 #include "GP2X.h"
+#include "ConsoleKeys.h"
 #include "SDLApp.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,27 @@ TEST(GP2XTest, ButtonsBecomeKeyStates)
         EXPECT_EQ(1, keys[key]) << key;
     for (int key :
          {SDLK_LEFT, SDLK_DOWN, SDLK_a, SDLK_b, SDLK_x, SDLK_y, SDLK_l, SDLK_r, SDLK_s, SDLK_2})
+        EXPECT_EQ(0, keys[key]) << key;
+}
+
+TEST(GP2XTest, KeyStatesFollowEveryControlWhenItIsLetGo)
+{
+    Registers registers;
+    MappingApp app;
+    std::vector<Uint8> keys(SDLK_LAST, 0);
+    registers.Pressed(0x1184, 0xFF00); // every button
+    registers.Pressed(0x1198, 0xFE02); // up-left
+    for (uint16_t extra : {0xC040, 0xC080}) {
+        registers.Pressed(0x1186, extra);
+        app.Map(keys.data());
+    }
+
+    registers.Pressed(0x1184, 0);
+    registers.Pressed(0x1198, 0xFE00);
+    registers.Pressed(0x1186, 0);
+    app.Map(keys.data());
+    for (int key : {Key::A, Key::B, Key::X, Key::Y, Key::L, Key::R, Key::Start, Key::Select,
+                    Key::Up, Key::Down, Key::Left, Key::Right, Key::Extra1, Key::Extra2})
         EXPECT_EQ(0, keys[key]) << key;
 }
 

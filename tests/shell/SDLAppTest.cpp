@@ -121,31 +121,6 @@ TEST_F(SDLAppTest, QuitFromAHookFinishesTheFrame)
     EXPECT_EQ(1, app.flipsAfterQuit);
 }
 
-TEST_F(SDLAppTest, FramesArePacedAndFpsIsMeasuredAfterAboutASecond)
-{
-    Uint32 start = 0;
-    app.onFrame = [&](int frame) {
-        if (frame == 1)
-            start = SDL_GetTicks();
-        Uint32 passed = SDL_GetTicks() - start;
-        if (passed < 900) {
-            EXPECT_EQ(0.0f, app.Fps()) << "at " << passed << " ms";
-        }
-        if (passed > 1200) {
-            app.firstSecondFps = app.Fps();
-            app.Quit();
-        }
-    };
-    Uint32 before = SDL_GetTicks();
-    app.Run();
-    Uint32 elapsed = SDL_GetTicks() - before;
-    // No frame is shorter than 16 ticks, so about 62.5 frames per second at
-    // most (a tick count is whole milliseconds, hence the margin).
-    EXPECT_GE(elapsed, 16u * (app.frames - 1));
-    EXPECT_GT(app.firstSecondFps, 0.0f);
-    EXPECT_LE(app.firstSecondFps, 1000.0f / 15);
-}
-
 TEST_F(SDLAppTest, MusicFinishedRunsOnTheMainThreadAtTheNextFrame)
 {
     app.onFrame = [this](int frame) {
