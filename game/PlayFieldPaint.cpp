@@ -40,6 +40,7 @@ void PlayField::PaintHud(SDL_Surface* screen)
 }
 
 // Running power-ups are not animated: each shows the frame it was caught in.
+// The column stands as far right as the 23-pixel icons stay whole.
 void PlayField::PaintActivePowerUps(SDL_Surface* screen)
 {
     int y = 20;
@@ -47,9 +48,9 @@ void PlayField::PaintActivePowerUps(SDL_Surface* screen)
         CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
         if (!powerUp)
             continue;
-        powerUp->SetPosition(300, y);
+        powerUp->SetPosition(297, y);
         powerUp->Draw(screen);
-        smallFont.DrawInt(screen, 310, y + 10, powerUp->Remaining());
+        smallFont.DrawInt(screen, 307, y + 10, powerUp->Remaining());
         y += 30;
     }
 }

@@ -20,7 +20,7 @@ const char* const ByLine = "by the Tarvolin team";
 const char* const Acknowledgements[3] = {
     "SDL, SDL_image, SDL_mixer, SDL_ttf",
     "and SDL_gfx, for pictures and sound",
-    "DejaVu and Liberation fonts",
+    "Roboto Condensed and DejaVu fonts",
 };
 
 constexpr int MainMenuRows = 4;

@@ -115,11 +115,14 @@ TEST_F(PlayFieldPaintTest, SpritesAndRunningPowerUpsAreDrawn)
     DropPowerUp(IronBall, 50, 150);
     Paint("sprites.bmp");
 
-    // The running power-up at (300, 20) in its frame, with its border keyed
-    // out, and its count beside it.
-    EXPECT_EQ(OnScreen(PowerUpColor(SingleShot)), ColorAt(screen, 305, 25));
-    EXPECT_EQ(0u, ColorAt(screen, 300, 20));
-    EXPECT_GT(LitPixels(310, 30, 10, 12), 3) << "shots left";
+    // The running power-up at (297, 20), whole on the screen: its frame's
+    // first and last inner columns show, its border is keyed out; its count
+    // beside it.
+    EXPECT_EQ(OnScreen(PowerUpColor(SingleShot)), ColorAt(screen, 298, 21));
+    EXPECT_EQ(OnScreen(PowerUpColor(SingleShot)), ColorAt(screen, 318, 29));
+    EXPECT_EQ(0u, ColorAt(screen, 297, 20));
+    EXPECT_EQ(0u, ColorAt(screen, 319, 25));
+    EXPECT_GT(LitPixels(307, 30, 10, 12), 3) << "shots left";
     EXPECT_EQ(OnScreen(FireColor), ColorAt(screen, 153 + 4, 212 + 6));
     EXPECT_EQ(OnScreen(PowerUpColor(IronBall)), ColorAt(screen, 50 + 10, 150 + 5));
 }
