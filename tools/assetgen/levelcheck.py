@@ -11,9 +11,10 @@ reflection, or by the wall beside it) flips back and forth inside it
 forever. Fixed bricks are therefore free-standing posts: not in the top row
 or the outer columns, and with no other brick among their eight neighbours.
 
-`autoplay` replays the game's ball and
-computer-player rules (Step stages 1, 3, 9, 10 and 13, power-ups left out)
-with the game's float precision and reports how many Steps the computer
+`autoplay` replays the parts of the game's Step that the ball and the
+computer player go through (the ball's move, the paddle put under the ball,
+the bounce off the paddle, the brick hits and the lost ball; power-ups left
+out) with the game's float precision and reports how many Steps the computer
 player needs to clear the level from a given launch angle, or None.
 """
 import math
@@ -127,7 +128,7 @@ def autoplay(rows, launch_angle, paddle_width, paddle_height=8, ball_height=6,
     x, y = float(paddle_x + paddle_width // 2), float(paddle_y - ball_height - 1)
     angle = _set_angle(launch_angle)
     for step in range(1, max_steps + 1):
-        # Stage 1: move.
+        # The ball's move, off the walls; past the bottom edge it is lost.
         d = angle * 3.1415927
         nx = _f32(x + math.cos(d / 180) * 2.0)
         ny = _f32(y + math.sin(d / -180) * 2.0)
@@ -141,9 +142,9 @@ def autoplay(rows, launch_angle, paddle_width, paddle_height=8, ball_height=6,
             x, y = nx, ny
         else:
             return None
-        # Stage 3: the computer player puts the paddle under the ball.
+        # The computer player puts the paddle under the ball.
         paddle_x = min(max(int(x) - paddle_width // 2, 0), 320 - paddle_width)
-        # Stage 9: paddle.
+        # The bounce off the paddle.
         if _hit_side(x, y, paddle_x, paddle_y, paddle_width, paddle_height) != NO_HIT:
             w = 360.0 - angle
             before = w
@@ -154,7 +155,7 @@ def autoplay(rows, launch_angle, paddle_width, paddle_height=8, ball_height=6,
                 w = max(w, 30.0)
             angle = _set_angle(_f32(w))
             x, y = float(int(x)), float(paddle_y - 3)
-        # Stage 10: bricks, in table order; the completion test comes first.
+        # The brick hits, in table order; the completion test comes first.
         if breakable == 0:
             return step
         bx, by = _lround(x) - 3, _lround(y) - 3

@@ -6,6 +6,9 @@ fixed_brick() and powerup_frame(column, frame).
 """
 import numpy as np
 
+from .. import glyphs
+from ..pixels import put
+
 # The paddle's width sets the bounce angles: +-50 degrees spread over 40
 # pixels is 2.5 degrees a pixel, fine control without being twitchy.
 PADDLE_W, PADDLE_H = 40, 8
@@ -41,3 +44,19 @@ def powerup_sheet(style):
             sheet[frame * PILL_H:(frame + 1) * PILL_H,
                   column * PILL_W:(column + 1) * PILL_W] = style.powerup_frame(column, frame)
     return sheet
+
+
+def stamp_letter(img, letter, colour, shadow=None, shadow_offsets=((1, 0),)):
+    """Draws a power-up's letter in `colour`, centred on a pill frame. With a
+    `shadow` colour the letter is first drawn in it at each of the offsets
+    (x, y), so that the shadow shows only where the letter does not cover it."""
+    mask = glyphs.letter(letter)
+    h, w = mask.shape
+    x0, y0 = (PILL_W - w) // 2, (PILL_H - h) // 2
+    pixels = [(x0 + i, y0 + j) for j in range(h) for i in range(w) if mask[j, i]]
+    if shadow is not None:
+        for dx, dy in shadow_offsets:
+            for x, y in pixels:
+                put(img, x + dx, y + dy, shadow)
+    for x, y in pixels:
+        put(img, x, y, colour)

@@ -6,10 +6,9 @@ lines that split the brick into stones, three hits add a silver frame around
 them. The fixed brick is solid gold. Capsules roll: a dark band runs down
 them while the letter stays put.
 """
-from .. import glyphs
 from ..pixels import blank, bevel, capsule_mask, disc_mask, fill, frame, opaque, put, shade
 from . import (BALL_SIZE, BRICK_H, BRICK_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS,
-               colour_and_strength)
+               colour_and_strength, stamp_letter)
 
 BRICK_COLOURS = [
     (248, 56, 0),     # colour 1: red
@@ -91,15 +90,5 @@ def powerup_frame(column, frame_index):
             elif y >= PILL_H - 2:
                 c = shade(colour, 0.5)
             put(img, x, y, opaque(c))
-    mask_letter = glyphs.letter(letter)
-    h, w = mask_letter.shape
-    x0, y0 = (PILL_W - w) // 2, (PILL_H - h) // 2
-    for j in range(h):
-        for i in range(w):
-            if mask_letter[j, i]:
-                put(img, x0 + i + 1, y0 + j, opaque(shade(colour, 0.3)))
-    for j in range(h):
-        for i in range(w):
-            if mask_letter[j, i]:
-                put(img, x0 + i, y0 + j, WHITE)
+    stamp_letter(img, letter, WHITE, shadow=opaque(shade(colour, 0.3)))
     return img

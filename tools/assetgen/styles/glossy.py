@@ -7,10 +7,9 @@ sees the brick wear down in its own colour.
 """
 import numpy as np
 
-from .. import glyphs
 from ..pixels import blank, bevel, capsule_mask, disc_mask, edge_of, fill, mix, opaque, put, shade
 from . import (BALL_SIZE, BRICK_H, BRICK_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS,
-               colour_and_strength)
+               colour_and_strength, stamp_letter)
 
 BRICK_COLOURS = [
     (225, 45, 50),    # colour 1: red
@@ -122,23 +121,6 @@ def powerup_frame(column, frame_index):
             put(img, x, y, opaque(c))
     put(img, 4, 2, opaque((255, 255, 255)))
     put(img, 5, 2, opaque(shade(colour, 1.7)))
-    _letter(img, letter, colour)
+    stamp_letter(img, letter, opaque((255, 255, 255)), shadow=opaque(shade(colour, 0.3)),
+                 shadow_offsets=((1, 0), (0, 1), (1, 1)))
     return img
-
-
-def _letter(img, letter, colour):
-    mask = glyphs.letter(letter)
-    h, w = mask.shape
-    x0 = (PILL_W - w) // 2
-    y0 = (PILL_H - h) // 2
-    outline = opaque(shade(colour, 0.3))
-    for j in range(h):
-        for i in range(w):
-            if mask[j, i]:
-                for dx, dy in ((1, 0), (0, 1), (1, 1)):
-                    if not (0 <= j + dy < h and 0 <= i + dx < w and mask[j + dy, i + dx]):
-                        put(img, x0 + i + dx, y0 + j + dy, outline)
-    for j in range(h):
-        for i in range(w):
-            if mask[j, i]:
-                put(img, x0 + i, y0 + j, opaque((255, 255, 255)))

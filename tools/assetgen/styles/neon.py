@@ -6,10 +6,9 @@ dark with a coloured tube that pulses.
 """
 import math
 
-from .. import glyphs
 from ..pixels import blank, capsule_mask, disc_mask, edge_of, fill, frame, opaque, put, shade
 from . import (BALL_SIZE, BRICK_H, BRICK_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS,
-               colour_and_strength)
+               colour_and_strength, stamp_letter)
 
 BRICK_COLOURS = [
     (255, 50, 190),   # colour 1: magenta
@@ -90,11 +89,5 @@ def powerup_frame(column, frame_index):
             else:
                 c = shade(colour, 0.32)
             put(img, x, y, opaque(c))
-    mask_letter = glyphs.letter(letter)
-    h, w = mask_letter.shape
-    x0, y0 = (PILL_W - w) // 2, (PILL_H - h) // 2
-    for j in range(h):
-        for i in range(w):
-            if mask_letter[j, i]:
-                put(img, x0 + i, y0 + j, opaque(shade(tube, 1.1 + 0.4 * glow)))
+    stamp_letter(img, letter, opaque(shade(tube, 1.1 + 0.4 * glow)))
     return img
