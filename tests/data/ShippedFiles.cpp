@@ -55,7 +55,10 @@ Surface LoadImage(const std::string& path)
     return Surface(IMG_Load(path.c_str()));
 }
 
-Uint32 RgbAt(SDL_Surface* surface, int x, int y)
+namespace {
+
+// The raw pixel value at (x, y), in the surface's own format.
+Uint32 PixelAt(SDL_Surface* surface, int x, int y)
 {
     SDL_LockSurface(surface);
     const int bpp = surface->format->BytesPerPixel;
@@ -71,7 +74,21 @@ Uint32 RgbAt(SDL_Surface* surface, int x, int y)
     default: pixel = *reinterpret_cast<const Uint32*>(p); break;
     }
     SDL_UnlockSurface(surface);
+    return pixel;
+}
+
+} // namespace
+
+Uint32 RgbAt(SDL_Surface* surface, int x, int y)
+{
     Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    SDL_GetRGB(PixelAt(surface, x, y), surface->format, &r, &g, &b);
     return Uint32(r) << 16 | Uint32(g) << 8 | b;
+}
+
+Uint8 AlphaAt(SDL_Surface* surface, int x, int y)
+{
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(PixelAt(surface, x, y), surface->format, &r, &g, &b, &a);
+    return a;
 }

@@ -30,3 +30,5 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 Surface LoadImage(const std::string& path);
 // The pixel at (x, y) as 0xRRGGBB, whatever the surface's format.
 Uint32 RgbAt(SDL_Surface* surface, int x, int y);
+// The alpha of the pixel at (x, y): 255 on surfaces without alpha.
+Uint8 AlphaAt(SDL_Surface* surface, int x, int y);

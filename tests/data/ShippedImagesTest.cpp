@@ -111,6 +111,71 @@ TEST_P(ShippedDataSkinImagesTest, EveryPowerUpFrameShowsAPillAndTheSpareColumnIs
     }
 }
 
+// The effects of play: a sheet of equal frames, a row per brick kind or a
+// single row, frames from left to right.
+struct EffectSheet {
+    const char* file;
+    int frameWidth, frameHeight, frames, rows;
+};
+const EffectSheet EffectSheets[] = {
+    {.file = "breakfx.png", .frameWidth = 32, .frameHeight = 20, .frames = 6, .rows = 9},
+    {.file = "hitfx.png", .frameWidth = 16, .frameHeight = 10, .frames = 4, .rows = 9},
+    {.file = "catchfx.png", .frameWidth = 48, .frameHeight = 16, .frames = 6, .rows = 1},
+    {.file = "lostfx.png", .frameWidth = 32, .frameHeight = 32, .frames = 6, .rows = 1},
+};
+
+TEST_P(ShippedDataSkinImagesTest, EffectSheetsHoldTheirGridOfFramesAndEveryFrameShows)
+{
+    for (const EffectSheet& effect : EffectSheets) {
+        Surface sheet = Load(effect.file);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(effect.frameWidth * effect.frames, sheet->w) << effect.file;
+        EXPECT_EQ(effect.frameHeight * effect.rows, sheet->h) << effect.file;
+        for (int row = 0; row < effect.rows; ++row) {
+            for (int frame = 0; frame < effect.frames; ++frame) {
+                int shown = 0;
+                for (int y = 0; y < effect.frameHeight; ++y)
+                    for (int x = 0; x < effect.frameWidth; ++x)
+                        shown += AlphaAt(sheet.get(), frame * effect.frameWidth + x,
+                                         row * effect.frameHeight + y) != 0;
+                EXPECT_GT(shown, 0) << effect.file << ", row " << row << ", frame " << frame;
+            }
+        }
+    }
+}
+
+// Every pixel is either fully clear and black or fully opaque and not black,
+// so the game may keep the alpha or key out black and show the same picture.
+TEST_P(ShippedDataSkinImagesTest, EffectsAreOpaqueOrClearAndBlackIsTheirKey)
+{
+    for (const EffectSheet& effect : EffectSheets) {
+        Surface sheet = Load(effect.file);
+        ASSERT_TRUE(sheet);
+        ASSERT_NE(0u, sheet->format->Amask) << effect.file;
+        for (int y = 0; y < sheet->h; ++y) {
+            for (int x = 0; x < sheet->w; ++x) {
+                const Uint8 alpha = AlphaAt(sheet.get(), x, y);
+                const Uint32 rgb = RgbAt(sheet.get(), x, y);
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << effect.file << " at " << x << ", " << y;
+                ASSERT_EQ(alpha == 0, rgb == 0) << effect.file << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Backgrounds cover the screen and carry no alpha: the game copies them
+// whole, the cheapest drawing there is.
+TEST_P(ShippedDataSkinImagesTest, BackgroundsAreScreenSizedWithoutAlpha)
+{
+    for (const char* file : {"background.png", "menu.png"}) {
+        Surface image = Load(file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(320, image->w) << file;
+        EXPECT_EQ(240, image->h) << file;
+        EXPECT_EQ(0u, image->format->Amask) << file;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, ShippedDataSkinImagesTest, testing::ValuesIn(AllSkins()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param.empty() ? std::string("default") : info.param;
@@ -151,3 +216,4 @@ TEST(ShippedDataImagesTest, LoadingPictureIsPlainWhereTheProgressBlocksGo)
         for (int x = 10; x < 10 + 5 * 15 + block->w; ++x)
             ASSERT_EQ(background, RgbAt(loading.get(), x, y)) << "at " << x << ", " << y;
 }
+

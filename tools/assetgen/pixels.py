@@ -101,6 +101,14 @@ def save_png(img, path):
     to_image(img).save(path, optimize=True)
 
 
+def save_keyed_png(img, path):
+    """A sprite whose black pixels are fully transparent and the rest fully
+    opaque: the same picture whether a loader keeps the alpha or keys out
+    black."""
+    alpha = np.where(np.any(img != 0, axis=2), 255, 0).astype(np.uint8)
+    save_rgba_png(np.dstack([img, alpha]), path)
+
+
 def save_rgba_png(rgba, path):
     """A picture with real transparency (editor toolbar pictures)."""
     Image.fromarray(np.ascontiguousarray(rgba), "RGBA").save(path, optimize=True)

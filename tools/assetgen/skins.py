@@ -4,8 +4,10 @@ skin, so nothing else may live there as a folder)."""
 import os
 
 from .paths import IMAGES, ensure
-from .pixels import save_png
-from .styles import classic, glossy, neon, powerup_sheet
+from .pixels import save_keyed_png, save_png
+from .styles import (BREAK_FRAMES, BREAK_H, BREAK_W, BRICK_KINDS, CATCH_FRAMES, CATCH_H, CATCH_W,
+                     HIT_FRAMES, HIT_H, HIT_W, LOST_FRAMES, LOST_H, LOST_W, classic, effect_sheet,
+                     glossy, neon, powerup_sheet)
 
 # Short lower-case folder names: the options menu shows them.
 EXTRA_SKINS = {
@@ -27,6 +29,25 @@ def write_skin(folder, style):
         save_png(style.brick(kind), os.path.join(folder, name))
     save_png(style.fixed_brick(), os.path.join(folder, FIXED_FILE))
     save_png(powerup_sheet(style), os.path.join(folder, "powerup.png"))
+    for name, sheet in effect_sheets(style).items():
+        save_keyed_png(sheet, os.path.join(folder, name))
+    save_png(style.background(), os.path.join(folder, "background.png"))
+    save_png(style.menu_background(), os.path.join(folder, "menu.png"))
+
+
+def effect_sheets(style):
+    """The effect sprite sheets by file name: a row per brick kind (row k - 1
+    for kind k) or a single row, frames from left to right."""
+    return {
+        "breakfx.png": effect_sheet(lambda row, i: style.break_frame(row + 1, i),
+                                    BRICK_KINDS, BREAK_FRAMES, BREAK_W, BREAK_H),
+        "hitfx.png": effect_sheet(lambda row, i: style.hit_frame(row + 1, i),
+                                  BRICK_KINDS, HIT_FRAMES, HIT_W, HIT_H),
+        "catchfx.png": effect_sheet(lambda row, i: style.catch_frame(i),
+                                    1, CATCH_FRAMES, CATCH_W, CATCH_H),
+        "lostfx.png": effect_sheet(lambda row, i: style.lost_frame(i),
+                                   1, LOST_FRAMES, LOST_W, LOST_H),
+    }
 
 
 def generate():

@@ -2,7 +2,9 @@
 sizes; the game swaps the whole set when the player picks a skin.
 
 A style module offers: paddle(), ball(), brick(kind) for kinds 1-9,
-fixed_brick() and powerup_frame(column, frame).
+fixed_brick() and powerup_frame(column, frame); the effects break_frame(kind,
+frame), hit_frame(kind, frame), catch_frame(frame) and lost_frame(frame); and
+the backgrounds background() and menu_background().
 """
 import numpy as np
 
@@ -18,6 +20,16 @@ BRICK_W, BRICK_H = 15, 9
 # The power-up sheet: one column per kind, seven animation frames down.
 PILL_W, PILL_H = 23, 11
 SHEET_COLUMNS = SHEET_ROWS = 7
+
+# Effect sheets: one row per brick kind (1-9) or a single row, frames left
+# to right, black keyed out.
+BREAK_W, BREAK_H, BREAK_FRAMES = 32, 20, 6   # a brick breaking, centred on it
+HIT_W, HIT_H, HIT_FRAMES = 16, 10, 4         # a damaged brick, over its cell
+CATCH_W, CATCH_H, CATCH_FRAMES = 48, 16, 6   # a caught power-up, centred on the paddle
+LOST_W, LOST_H, LOST_FRAMES = 32, 32, 6      # a lost ball, centred where it left
+BRICK_KINDS = 9
+
+SCREEN_W, SCREEN_H = 320, 240
 
 # In the game's power-up order (columns 0-5): letter and the colour that the
 # editor's picture names promise.
@@ -43,6 +55,15 @@ def powerup_sheet(style):
         for frame in range(SHEET_ROWS):
             sheet[frame * PILL_H:(frame + 1) * PILL_H,
                   column * PILL_W:(column + 1) * PILL_W] = style.powerup_frame(column, frame)
+    return sheet
+
+
+def effect_sheet(frame, rows, frames, w, h):
+    """A sheet of `rows` x `frames` frames of w x h: frame(row, index) draws one."""
+    sheet = np.zeros((h * rows, w * frames, 3), dtype=np.uint8)
+    for row in range(rows):
+        for index in range(frames):
+            sheet[row * h:(row + 1) * h, index * w:(index + 1) * w] = frame(row, index)
     return sheet
 
 

@@ -8,8 +8,12 @@ sees the brick wear down in its own colour.
 import numpy as np
 
 from ..pixels import blank, bevel, capsule_mask, disc_mask, edge_of, fill, mix, opaque, put, shade
-from . import (BALL_SIZE, BRICK_H, BRICK_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS,
+from . import (BALL_SIZE, BREAK_H, BREAK_W, BRICK_H, BRICK_W, CATCH_H, CATCH_W, HIT_H, HIT_W,
+               LOST_H, LOST_W, PADDLE_H, PADDLE_W, PILL_H, PILL_W, POWERUPS, SCREEN_H, SCREEN_W,
                colour_and_strength, stamp_letter)
+from .fx import (BREAK_BRICK_X, BREAK_BRICK_Y, CATCH_PADDLE_Y, LOST_X, LOST_Y, brick_pieces,
+                 dithered, dot, fly, outline_of, paddle_mask, paint_mask, sparkle, sparks, stamp,
+                 vertical_gradient)
 
 BRICK_COLOURS = [
     (225, 45, 50),    # colour 1: red
@@ -124,3 +128,109 @@ def powerup_frame(column, frame_index):
     stamp_letter(img, letter, opaque((255, 255, 255)), shadow=opaque(shade(colour, 0.3)),
                  shadow_offsets=((1, 0), (0, 1), (1, 1)))
     return img
+
+
+# Effects: the brick's own pieces tumble away under a white glint; damage
+# sweeps a gloss highlight over the brick; a catch raises a golden halo over
+# the paddle; a lost ball throws up a spray of embers.
+
+def break_frame(kind, index):
+    img = blank(BREAK_W, BREAK_H)
+    pixels = brick(kind)
+    if index == 0:
+        body = np.zeros((BREAK_H, BREAK_W), dtype=bool)
+        body[BREAK_BRICK_Y:BREAK_BRICK_Y + BRICK_H, BREAK_BRICK_X:BREAK_BRICK_X + BRICK_W] = True
+        paint_mask(img, outline_of(body, 1), mix(pixels[4, 7], (255, 255, 255), 0.35))
+        for y in range(BRICK_H):
+            for x in range(BRICK_W):
+                dot(img, BREAK_BRICK_X + x, BREAK_BRICK_Y + y, mix(pixels[y, x], (255, 255, 255), 0.6))
+        return img
+    sizes = [(5, 3), (5, 3), (4, 2), (3, 2), (2, 1)]
+    for x, y, part, vx, vy in brick_pieces(pixels, seed=200 + kind):
+        px, py = fly(x, y, vx, vy, index, gravity=0.3)
+        stamp(img, px, py, part, sizes[index - 1], 1.0 - 0.1 * (index - 1))
+    if index <= 2:
+        sparkle(img, BREAK_BRICK_X + 7, BREAK_BRICK_Y + 4, (235, 240, 255), 3 - index)
+    return img
+
+
+def hit_frame(kind, index):
+    img = blank(HIT_W, HIT_H)
+    pixels = brick(kind)
+    for y in range(BRICK_H):
+        for x in range(BRICK_W):
+            rim = x in (0, BRICK_W - 1) or y in (0, BRICK_H - 1)
+            # A two-pixel gloss band runs from left to right over the frames.
+            band = 0 <= x - (5 * index - 2) + y // 2 < 2
+            if index == 0:
+                dot(img, x, y, mix(pixels[y, x], (255, 255, 255), 0.65))
+            elif band:
+                dot(img, x, y, mix(pixels[y, x], (255, 255, 255), 0.75 - 0.15 * index))
+            elif rim and index == 1:
+                dot(img, x, y, mix(pixels[y, x], (255, 255, 255), 0.4))
+    if index == 3:
+        dot(img, 1, 1, (255, 255, 255))
+        dot(img, BRICK_W - 2, BRICK_H - 2, (255, 255, 255))
+    return img
+
+
+def catch_frame(index):
+    img = blank(CATCH_W, CATCH_H)
+    paddle_shape = paddle_mask()
+    halo = outline_of(paddle_shape, min(index + 1, 4))
+    halo[CATCH_PADDLE_Y + PADDLE_H // 2 + 1:, :] = False
+    if index < 5:
+        paint_mask(img, halo, shade(GOLD, 1.45 - 0.22 * index))
+    for i, x in enumerate((6, 15, 24, 33, 42)):
+        if (i + index) % 2 == 0:
+            sparkle(img, x, 3 - (index % 3) + (i % 2), (255, 245, 200), 1 + (index < 3))
+    return img
+
+
+def lost_frame(index):
+    img = blank(LOST_W, LOST_H)
+    embers = [(255, 240, 170), (255, 190, 80), (250, 120, 50), (225, 60, 40), (170, 40, 35),
+              (120, 30, 30)]
+    if index == 0:
+        for y in range(LOST_H):
+            for x in range(LOST_W):
+                d = np.hypot(x - LOST_X, y - LOST_Y)
+                if d <= 3:
+                    dot(img, x, y, (255, 245, 220))
+                elif d <= 5:
+                    dot(img, x, y, embers[2])
+        return img
+    ring = 3 + 2 * index
+    for y in range(LOST_H):
+        for x in range(LOST_W):
+            if abs(np.hypot(x - LOST_X, y - LOST_Y) - ring) < 0.5:
+                dot(img, x, y, shade(embers[3], 1.0 - 0.15 * index))
+    for vx, vy in sparks(seed=300, count=9, spread=150, speed=3.2, up=True):
+        for trail in (1, 0):
+            t = max(index - 0.5 * trail, 0)
+            x, y = fly(LOST_X, LOST_Y, vx, vy, t, gravity=0.25)
+            dot(img, x, y, embers[min(index + trail, 5)])
+    return img
+
+
+# Backgrounds: deep blue glass with a faint quilted pattern. Play marks the
+# ceiling under the HUD with a steel line; the menus get a soft violet glow.
+
+def background():
+    values = vertical_gradient(SCREEN_W, SCREEN_H, (16, 20, 48), (6, 8, 22))
+    yy, xx = np.mgrid[0:SCREEN_H, 0:SCREEN_W]
+    quilt = ((xx + yy) % 24 == 0) | ((xx - yy) % 24 == 0)
+    values[quilt] *= 1.45
+    values[:17] = (8, 10, 24)
+    values[16] = (46, 52, 84)
+    return dithered(values)
+
+
+def menu_background():
+    values = vertical_gradient(SCREEN_W, SCREEN_H, (20, 14, 50), (6, 6, 20))
+    yy, xx = np.mgrid[0:SCREEN_H, 0:SCREEN_W]
+    glow = np.exp(-(((xx - 250) / 90.0) ** 2 + ((yy - 100) / 70.0) ** 2))
+    values += glow[..., None] * np.array([22.0, 10.0, 30.0])
+    quilt = ((xx + yy) % 32 == 0) | ((xx - yy) % 32 == 0)
+    values[quilt] *= 1.35
+    return dithered(values)

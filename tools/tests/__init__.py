@@ -1,0 +1,1 @@
+"""Tests of the media tool and of the media it made."""
