@@ -11,12 +11,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import editor_pictures, fonts, images, levels, music, skins, sounds  # noqa: E402
+from assetgen import (editor_pictures, fonts, icons, images, levels, music, skins,  # noqa: E402
+                      sounds)
 
 KINDS = {
     "images": images.generate,
     "skins": skins.generate,
     "editor": editor_pictures.generate,
+    "icons": icons.generate,
     "fonts": fonts.generate,
     "sounds": sounds.generate,
     "music": music.generate,

@@ -217,3 +217,33 @@ TEST(ShippedDataImagesTest, LoadingPictureIsPlainWhereTheProgressBlocksGo)
             ASSERT_EQ(background, RgbAt(loading.get(), x, y)) << "at " << x << ", " << y;
 }
 
+// The window's icon has a mask SDL can take from its alpha: every pixel
+// fully opaque or fully clear. The desktop's icons are square with alpha.
+TEST(ShippedDataImagesTest, IconsHaveTheirSizesAndAlpha)
+{
+    Surface window = LoadImage(DataPath("images/icon.png"));
+    ASSERT_TRUE(window) << SDL_GetError();
+    EXPECT_EQ(32, window->w);
+    EXPECT_EQ(32, window->h);
+    ASSERT_NE(0u, window->format->Amask);
+    int opaque = 0;
+    for (int y = 0; y < window->h; ++y) {
+        for (int x = 0; x < window->w; ++x) {
+            const Uint8 alpha = AlphaAt(window.get(), x, y);
+            EXPECT_TRUE(alpha == 0 || alpha == 255) << "at " << x << ", " << y;
+            opaque += alpha == 255;
+        }
+    }
+    EXPECT_GT(opaque, 32 * 32 / 2);
+
+    for (int size : {32, 48, 128, 256}) {
+        const std::string file = "dist/icons/tarvolin-" + std::to_string(size) + ".png";
+        Surface icon = LoadImage(SourcePath(file));
+        ASSERT_TRUE(icon) << file << ": " << SDL_GetError();
+        EXPECT_EQ(size, icon->w) << file;
+        EXPECT_EQ(size, icon->h) << file;
+        EXPECT_NE(0u, icon->format->Amask) << file;
+        EXPECT_EQ(0, AlphaAt(icon.get(), 0, 0)) << file << ": a corner shows";
+        EXPECT_EQ(255, AlphaAt(icon.get(), size / 2, size / 2)) << file;
+    }
+}

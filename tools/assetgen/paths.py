@@ -9,6 +9,7 @@ SOUNDS = os.path.join(DATA, "sounds")
 MUSIC = os.path.join(DATA, "music")
 LEVELS = os.path.join(DATA, "levels")
 EDITOR_IMAGES = os.path.join(ROOT, "editor", "images")
+DIST_ICONS = os.path.join(ROOT, "dist", "icons")
 
 
 def ensure(folder):

@@ -1,4 +1,4 @@
-"""The shipped effects and backgrounds are exactly what the media tool
+"""The shipped effects, backgrounds and icons are exactly what the media tool
 draws today, so a change to a style cannot ship without its pictures being
 made again (`make assets`)."""
 import os
@@ -7,7 +7,7 @@ import unittest
 import numpy as np
 
 from media import SKINS, read  # first: puts the media tool on the path
-from assetgen import skins
+from assetgen import icons, paths, skins
 
 
 class ReproducibleTest(unittest.TestCase):
@@ -26,6 +26,14 @@ class ReproducibleTest(unittest.TestCase):
                                ("menu.png", style.menu_background)):
                 with self.subTest(skin=skin, picture=name):
                     np.testing.assert_array_equal(read(os.path.join(folder, name)), draw())
+
+    def test_icons_match_the_tool(self):
+        for size in icons.SIZES:
+            with self.subTest(size=size):
+                shipped = read(os.path.join(paths.DIST_ICONS, f"tarvolin-{size}.png"), "RGBA")
+                np.testing.assert_array_equal(shipped, np.asarray(icons.picture(size)))
+        np.testing.assert_array_equal(read(os.path.join(paths.IMAGES, "icon.png"), "RGBA"),
+                                      np.asarray(icons.window_icon()))
 
 
 if __name__ == "__main__":
