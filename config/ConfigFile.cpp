@@ -1,5 +1,6 @@
 #include "ConfigFile.h"
 
+#include "RegularFile.h"
 #include "fwLog.h"
 
 #include <fcntl.h>
@@ -15,11 +16,6 @@
 #include <memory>
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // A line is at most 1023 characters with its line feed; a longer one is
 // split and its remainder read as the next line.
@@ -180,7 +176,9 @@ bool WriteFully(int fd, const std::string& text)
 
 bool ConfigFile::Read(const std::string& path)
 {
-    File file(std::fopen(path.c_str(), "r"));
+    // Only a regular file: a FIFO would block the game before its window
+    // opens, and a device such as /dev/zero would never end.
+    FileHandle file = OpenRegularFile(path.c_str());
     if (!file) {
         theLog.Write(UnableToRead);
         return false;
@@ -196,7 +194,7 @@ bool ConfigFile::Read(const std::string& path)
             return false;
         }
     }
-    // A read error (a folder opens but cannot be read) is no whole file.
+    // A read error is no whole file.
     if (std::ferror(file.get())) {
         theLog.Write(UnableToRead);
         return false;

@@ -18,8 +18,8 @@ public:
     using Entry = std::pair<std::string, std::string>; // key, value
 
     // Appends the file's entries to the list (duplicates too). False when the
-    // file cannot be read or a line is malformed; the entries read before a
-    // bad line stay.
+    // file cannot be read, is no regular file (a FIFO, a device, a folder) or
+    // a line is malformed; the entries read before a bad line stay.
     bool Read(const std::string& path);
     // Replaces the file with one line per entry, in list order. The old file
     // is only ever replaced whole: a failure or a power cut leaves it as it

@@ -1,20 +1,13 @@
 #include "LevelData.h"
 
 #include "LevelFormat.h"
+#include "RegularFile.h"
 #include "fwLog.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr int CellWidth = 16;
 constexpr int CellHeight = 10;
@@ -24,12 +17,6 @@ constexpr Uint16 BrickHeight = 9;
 // The text after the ":" and the name line are read up to 511 characters
 // each; the rest of a longer line counts as the following line.
 constexpr int LineLength = 512;
-
-bool IsFolder(std::FILE* file)
-{
-    struct stat info;
-    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool IsWhiteSpace(int c)
 {
@@ -122,11 +109,10 @@ int LevelData::Loading(const char* path, int top)
     name.clear();
 
     // Binary: the reader sees CR and LF as they stand on every platform.
-    File file(std::fopen(path, "rb"));
-    // A folder opens but reads as nothing; taken for a level it would be an
-    // empty one, finished at once ("--level=" names data/levels/ itself).
-    if (file && IsFolder(file.get()))
-        file.reset();
+    // Only a regular file is a level: a folder ("--level=" names data/levels/
+    // itself) would read as an empty level, finished at once; a FIFO or a
+    // device would stop the game for good.
+    FileHandle file = OpenRegularFile(path);
     if (!file) {
         theLog.Write("LevelData::Loading - Unknown level file", path);
         return 0;

@@ -1,6 +1,8 @@
 #include "ConfigFile.h"
 
+#include "Deadline.h"
 #include "LogTail.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -151,6 +155,20 @@ TEST(ConfigFileTest, UnreadableFileIsLoggedAndLeavesEntries)
         EXPECT_EQ(log.Text(), "Config file reader: unable to open\n");
         EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}}));
     }
+}
+
+// A settings file that is a FIFO nothing writes to, or that is (or links to)
+// a device that never ends, is refused at once like a file that cannot be
+// opened; a read that hangs is cut off and fails the test.
+TEST(ConfigFileTest, SpecialFilesAreRefusedAtOnce)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            ConfigFile config;
+            config.Set("Skin", "blue");
+            return !config.Read(path) && config.Entries() == Entries{{"Skin", "blue"}};
+        },
+        [](const std::string&) { return std::string("Config file reader: unable to open\n"); });
 }
 
 TEST(ConfigFileTest, LookupsOfMissingKeys)

@@ -2,6 +2,7 @@
 #include "LevelFormat.h"
 
 #include "LogTail.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,22 @@ TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
         }
         EXPECT_EQ(data.name, "");
     }
+}
+
+// A level named on the command line may be anything: a FIFO that nothing
+// writes to, a device that never ends. Each is refused at once, like a file
+// that cannot be opened; a read that hangs is cut off and fails the test.
+TEST(LevelDataTest, SpecialFilesAreRefusedAtOnce)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            LevelData data;
+            data.name = "Previous";
+            return data.Loading(path.c_str(), Top) == 0 && data.name.empty();
+        },
+        [](const std::string& path) {
+            return "  LevelData::Loading - Unknown level file: " + path + "\n";
+        });
 }
 
 TEST(LevelDataTest, ALevelWithoutANameDoesNotKeepThePreviousName)
