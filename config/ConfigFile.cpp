@@ -36,13 +36,28 @@ const char* SkipWhiteSpace(const char* p)
     return p;
 }
 
-// True when line is the file's last line and has no line feed: such a line
-// is not parsed. A split line's first part has no line feed either, but more
-// text follows it.
-bool IsUnterminatedLastLine(std::FILE* file, const char* line)
+// Reads one line, its line feed included, into line: at most LineLength - 1
+// bytes, so a longer line is split. Counts the bytes rather than looking for
+// the text's end, because a line may hold NUL bytes. Returns the number read,
+// 0 at the end of the file.
+std::size_t ReadLine(std::FILE* file, char (&line)[LineLength])
 {
-    std::size_t length = std::strlen(line);
-    if (length > 0 && line[length - 1] == '\n')
+    std::size_t length = 0;
+    for (int c; length < LineLength - 1 && (c = std::getc(file)) != EOF;) {
+        line[length++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    line[length] = '\0';
+    return length;
+}
+
+// True when the line just read is the file's last line and has no line feed:
+// such a line is not parsed. A split line's first part has no line feed
+// either, but more text follows it.
+bool IsUnterminatedLastLine(std::FILE* file, const char* line, std::size_t length)
+{
+    if (line[length - 1] == '\n')
         return false;
     int next = std::getc(file);
     if (next == EOF)
@@ -186,9 +201,10 @@ bool ConfigFile::Read(const std::string& path)
 
     std::string section;
     char line[LineLength];
-    while (std::fgets(line, sizeof line, file.get())) {
-        if (IsUnterminatedLastLine(file.get(), line))
+    for (std::size_t length; (length = ReadLine(file.get(), line)) > 0;) {
+        if (IsUnterminatedLastLine(file.get(), line, length))
             break;
+        // A NUL byte ends the text that is parsed; the line is still a line.
         if (const char* error = ParseLine(line, section, entries)) {
             theLog.Write(error);
             return false;

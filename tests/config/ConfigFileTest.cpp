@@ -71,6 +71,18 @@ std::vector<ReadCase> ReadCases()
          ""},
         {"LastLineWithoutLineFeedIsLost", "A=1\nB=2", true, {{"A", "1"}}, ""},
         {"LastLineWithoutLineFeedIsNotEvenParsed", "A=1\nnot a setting", true, {{"A", "1"}}, ""},
+        // A line is a line when it ends with a line feed, whatever it holds;
+        // its text ends at a NUL byte.
+        {"LinesWithNulBytesAreReadUpToTheNul",
+         std::string("A=1\0x\nB=2\0x\n", 12),
+         true,
+         {{"A", "1"}, {"B", "2"}},
+         ""},
+        {"LastLineWithNulAndNoLineFeedIsLost",
+         std::string("A=1\nB=2\0x", 9),
+         true,
+         {{"A", "1"}},
+         ""},
         {"LongLineIsSplit",
          splitLine,
          true,
