@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,34 @@ const char* ParseLine(const char* line, std::string& section,
     return nullptr;
 }
 
+// An open file descriptor, closed by its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1)
+        : fd(fd)
+    {
+    }
+    Descriptor(Descriptor&& other) noexcept
+        : fd(std::exchange(other.fd, -1))
+    {
+    }
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+
+    bool IsOpen() const { return fd >= 0; }
+    int Get() const { return fd; }
+    // Closes now. False when closing reports an error, which may be a write
+    // that failed late.
+    bool Close() { return close(std::exchange(fd, -1)) == 0; }
+
+private:
+    int fd;
+};
+
 // The file that Write really changes: through a symbolic link that is the
 // link's target, as when the file is opened and truncated in place.
 std::string ResolveTarget(const std::string& path)
@@ -134,41 +163,22 @@ std::string ResolveTarget(const std::string& path)
     return real ? std::string(real.get()) : path;
 }
 
-// Opens a new file beside target that will replace it. Fails where writing
-// the target in place would fail (a read-only file, a folder), rather than
-// replacing what may not be written. The new file gets the old file's
-// permissions, or 0666 less the umask for a new one, as fopen would give.
-int CreateReplacement(const std::string& target, std::string& tempPath)
+// Opens a new, empty file that will replace the target. One fixed name beside
+// the target: a save cut short leaves at most this one file, which the next
+// save clears and reuses. O_EXCL rather than mkstemp: the kernel then applies
+// the umask, where mkstemp would leave 0600, and a link planted under that
+// name is never followed. A replacement gets the old file's permissions
+// exactly.
+Descriptor CreateReplacement(const std::string& tempPath, mode_t mode, bool replacing)
 {
-    bool replacing = false;
-    mode_t mode = 0666;
-    int existing = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (existing >= 0) {
-        struct stat info;
-        bool regular = fstat(existing, &info) == 0 && S_ISREG(info.st_mode);
-        close(existing);
-        if (!regular)
-            return -1;
-        replacing = true;
-        mode = info.st_mode & 0777;
-    } else if (errno != ENOENT) {
-        return -1;
-    }
-
-    // One fixed name beside the target: a save cut short leaves at most this
-    // one file, which the next save clears and reuses. O_EXCL rather than
-    // mkstemp: the kernel then applies the umask, where mkstemp would leave
-    // 0600, and a link planted under that name is never followed.
-    tempPath = target + ".new";
     if (unlink(tempPath.c_str()) != 0 && errno != ENOENT)
-        return -1;
-    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 && replacing && fchmod(fd, mode) != 0) {
-        close(fd);
+        return Descriptor();
+    Descriptor file(open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (file.IsOpen() && replacing && fchmod(file.Get(), mode) != 0) {
         unlink(tempPath.c_str());
-        return -1;
+        return Descriptor();
     }
-    return fd;
+    return file;
 }
 
 bool WriteFully(int fd, const std::string& text)
@@ -185,6 +195,56 @@ bool WriteFully(int fd, const std::string& text)
         left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// The usual save: the complete new file is on disk before one rename swaps it
+// in, so a handheld switched off mid-save keeps the old file or the new one.
+bool Replace(Descriptor& file, const std::string& tempPath, const std::string& target,
+             const std::string& text)
+{
+    bool written = WriteFully(file.Get(), text) && fsync(file.Get()) == 0;
+    written = file.Close() && written;
+    if (!written || std::rename(tempPath.c_str(), target.c_str()) != 0) {
+        unlink(tempPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteInPlace(Descriptor& file, const std::string& text)
+{
+    bool written =
+        ftruncate(file.Get(), 0) == 0 && WriteFully(file.Get(), text) && fsync(file.Get()) == 0;
+    return file.Close() && written;
+}
+
+bool SaveFile(const std::string& target, const std::string& text)
+{
+    // The file as it stands, opened for writing without truncating it. Where
+    // writing it in place would fail (a read-only file, a folder, a device),
+    // the save fails rather than replace what may not be written.
+    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT)
+        return false;
+    Descriptor existing(fd);
+    mode_t mode = 0666; // less the umask, as fopen gives a new file
+    if (existing.IsOpen()) {
+        struct stat info;
+        if (fstat(existing.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        mode = info.st_mode & 0777;
+    }
+
+    const std::string tempPath = target + ".new";
+    Descriptor replacement = CreateReplacement(tempPath, mode, existing.IsOpen());
+    if (replacement.IsOpen())
+        return Replace(replacement, tempPath, target, text);
+    // A folder that takes no new file (a read-only one) may still hold a
+    // writable settings file: that is written over in place. A power cut
+    // during that write can cut the file short, but the save is not refused.
+    if (existing.IsOpen())
+        return WriteInPlace(existing, text);
+    return false;
 }
 
 } // namespace
@@ -224,19 +284,7 @@ bool ConfigFile::Write(const std::string& path) const
     for (const Entry& entry : entries)
         text += entry.first + "=" + entry.second + "\n";
 
-    // The complete new file is on disk before one rename swaps it in, so a
-    // handheld switched off mid-save keeps the old file or the new one.
-    std::string target = ResolveTarget(path);
-    std::string tempPath;
-    int fd = CreateReplacement(target, tempPath);
-    if (fd < 0) {
-        theLog.Write(UnableToWrite);
-        return false;
-    }
-    bool written = WriteFully(fd, text) && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (!written || std::rename(tempPath.c_str(), target.c_str()) != 0) {
-        unlink(tempPath.c_str());
+    if (!SaveFile(ResolveTarget(path), text)) {
         theLog.Write(UnableToWrite);
         return false;
     }

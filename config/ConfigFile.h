@@ -23,7 +23,8 @@ public:
     bool Read(const std::string& path);
     // Replaces the file with one line per entry, in list order. The old file
     // is only ever replaced whole: a failure or a power cut leaves it as it
-    // was or leaves the complete new one.
+    // was or leaves the complete new one. Only in a folder that takes no new
+    // file is a writable old file written over in place instead.
     bool Write(const std::string& path) const;
 
     // Lookups act on the first entry with exactly this key.

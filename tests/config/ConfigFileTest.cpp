@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -387,17 +390,105 @@ TEST(ConfigFileTest, WriteFailingHalfWayKeepsTheOldFile)
     EXPECT_EQ(files, 1);
 }
 
+// Runs body as an ordinary user, for whom file permissions count: root may
+// write any file and create files in any folder. The body runs in a child
+// process that gives up root, so the test program keeps its rights.
+int AsOrdinaryUser(const std::function<bool()>& body)
+{
+    std::optional<int> result = RunWithDeadline(
+        [&] {
+            if (geteuid() == 0) {
+                const passwd* nobody = getpwnam("nobody");
+                const uid_t uid = nobody ? nobody->pw_uid : 65534;
+                const gid_t gid = nobody ? nobody->pw_gid : 65534;
+                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                    return 2;
+            }
+            return body() ? 1 : 0;
+        },
+        std::chrono::seconds(10));
+    return result.value_or(3);
+}
+
+constexpr int Succeeded = 1;
+constexpr int Failed = 0;
+
+// A folder that an ordinary user may read but not change, holding the given
+// files. Its permissions come back when the test ends, so it can be removed.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder() { chmod(dir.Path().c_str(), 0555); }
+    ~ReadOnlyFolder() { chmod(dir.Path().c_str(), 0755); }
+
+    std::string Add(const std::string& name, const std::string& content, mode_t mode)
+    {
+        chmod(dir.Path().c_str(), 0755);
+        std::string path = dir.Write(name, content);
+        chmod(path.c_str(), mode);
+        chmod(dir.Path().c_str(), 0555);
+        return path;
+    }
+    std::string File(const std::string& name) const { return dir.File(name); }
+    const std::filesystem::path& Path() const { return dir.Path(); }
+
+private:
+    TempDir dir;
+};
+
+// A settings file that may be written, in a folder that may not (a card
+// mounted so, a shared folder): the new file cannot be made beside it, so
+// the file itself is written over.
+TEST(ConfigFileTest, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    ReadOnlyFolder folder;
+    std::string path = folder.Add("tarvolin.cfg", std::string(500, '#') + "\n", 0666);
+    LogTail log;
+    EXPECT_EQ(AsOrdinaryUser([&] { return SampleSettings().Write(path); }), Succeeded);
+    EXPECT_EQ(TempDir::Read(path), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(Permissions(path), 0666);
+}
+
+TEST(ConfigFileTest, WriteInAReadOnlyFolderWithoutTheFileFails)
+{
+    ReadOnlyFolder folder;
+    LogTail log;
+    EXPECT_EQ(AsOrdinaryUser([&] { return SampleSettings().Write(folder.File("tarvolin.cfg")); }),
+              Failed);
+    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST(ConfigFileTest, WriteOverReadOnlyFileFailsAndKeepsIt)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     TempDir dir;
+    chmod(dir.Path().c_str(), 0777);
     std::string path = dir.Write("tarvolin.cfg", "Speed=1\n");
     chmod(path.c_str(), 0444);
     LogTail log;
-    EXPECT_FALSE(SampleSettings().Write(path));
+    EXPECT_EQ(AsOrdinaryUser([&] { return SampleSettings().Write(path); }), Failed);
     EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
     EXPECT_EQ(TempDir::Read(path), "Speed=1\n");
+}
+
+// The same fall-back when the new file cannot be made for another reason:
+// here a folder stands under its name. The old file is truncated and
+// written in place, not replaced.
+TEST(ConfigFileTest, FileIsWrittenInPlaceWhenNoNewFileCanBeMadeBesideIt)
+{
+    TempDir dir;
+    std::string path = dir.Write("tarvolin.cfg", std::string(500, '#') + "\n");
+    std::filesystem::create_directory(path + ".new");
+    struct stat before {};
+    stat(path.c_str(), &before);
+    LogTail log;
+    ASSERT_TRUE(SampleSettings().Write(path));
+    EXPECT_EQ(TempDir::Read(path), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+    EXPECT_EQ(log.Text(), "");
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".new"));
 }
 
 } // namespace
