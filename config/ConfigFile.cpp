@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -197,6 +198,20 @@ bool WriteFully(int fd, const std::string& text)
     return true;
 }
 
+// A rename changes the folder, not the file: until the folder is on disk as
+// well, a power cut can bring the old file back.
+bool SyncFolder(const std::string& target)
+{
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    Descriptor opened(
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that may not be read cannot be synced; the new file stands.
+    if (!opened.IsOpen())
+        return true;
+    // EINVAL: a file system that has no folder sync, so nothing to wait for.
+    return fsync(opened.Get()) == 0 || errno == EINVAL;
+}
+
 // The usual save: the complete new file is on disk before one rename swaps it
 // in, so a handheld switched off mid-save keeps the old file or the new one.
 bool Replace(Descriptor& file, const std::string& tempPath, const std::string& target,
@@ -208,7 +223,7 @@ bool Replace(Descriptor& file, const std::string& tempPath, const std::string& t
         unlink(tempPath.c_str());
         return false;
     }
-    return true;
+    return SyncFolder(target);
 }
 
 bool WriteInPlace(Descriptor& file, const std::string& text)
