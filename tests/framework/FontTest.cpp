@@ -2,6 +2,7 @@
 #include "SDLFont.h"
 #include "SDLLabel.h"
 #include "TempDir.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,6 @@
 namespace {
 
 const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Draws on a black 32-bit surface of its own, so drawings can be compared.
-class Canvas {
-public:
-    explicit Canvas(int w = 80, int h = 30)
-        : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0))
-    {
-    }
-    ~Canvas() { SDL_FreeSurface(surface); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    std::string Pixels() const
-    {
-        const char* bytes = static_cast<const char*>(surface->pixels);
-        return std::string(bytes, bytes + surface->pitch * surface->h);
-    }
-    int LitPixels() const
-    {
-        int lit = 0;
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x)
-                lit += ColorAt(surface, x, y) != 0;
-        return lit;
-    }
-
-    SDL_Surface* surface;
-};
 
 class FontTest : public testing::Test {
 protected:
@@ -61,7 +34,7 @@ TEST(FontLookTest, TextIsRenderedWhite)
 {
     SDLFont big; // large enough for stems fully covering some pixels
     ASSERT_TRUE(big.Open(FontFile, 40));
-    Canvas canvas(80, 60);
+    TestSurface canvas(80, 60);
     big.DrawText(canvas.surface, 2, 2, "Il");
     EXPECT_GT(canvas.LitPixels(), 100);
     Uint32 brightest = 0;
@@ -89,7 +62,7 @@ TEST_F(FontTest, NumbersDrawAsTheirText)
         {[](SDLFont& f, SDL_Surface* s) { f.DrawFloat(s, 3, 4, 1.0f / 3); }, "0.33"},
     };
     for (const Case& c : cases) {
-        Canvas number, text;
+        TestSurface number, text;
         c.draw(font, number.surface);
         font.DrawText(text.surface, 3, 4, c.text);
         EXPECT_GT(text.LitPixels(), 0) << c.text;
@@ -106,7 +79,7 @@ TEST(FontFailureTest, UnopenedFontDrawsNothing)
     EXPECT_FALSE(font.loaded);
     EXPECT_EQ(nullptr, font.Render("x"));
 
-    Canvas canvas;
+    TestSurface canvas;
     font.DrawText(canvas.surface, 0, 0, "text");
     font.DrawInt(canvas.surface, 0, 0, 12);
     font.DrawFloat(canvas.surface, 0, 0, 1.5f);
@@ -152,7 +125,7 @@ TEST_F(FontTest, LabelDrawsItsLatestText)
     SDLLabel label;
     label.SetText(&font, "Level");
     label.SetText(&font, "-5");
-    Canvas byLabel, byFont;
+    TestSurface byLabel, byFont;
     EXPECT_EQ(0, label.Draw(byLabel.surface, 3, 4));
     font.DrawText(byFont.surface, 3, 4, "-5");
     EXPECT_EQ(byFont.Pixels(), byLabel.Pixels());
@@ -163,7 +136,7 @@ TEST_F(FontTest, LabelDrawsItsLatestText)
 TEST(LabelTest, WithoutTextDrawsNothing)
 {
     SDLLabel label;
-    Canvas canvas;
+    TestSurface canvas;
     EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
     label.SetText(nullptr, "text");
     EXPECT_EQ(0, label.Draw(canvas.surface, 0, 0));
@@ -193,16 +166,16 @@ protected:
 
 TEST_F(FontCacheTest, TextDrawnAgainIsNotRenderedAgain)
 {
-    Canvas first, again;
+    TestSurface first, again;
     font.DrawText(first.surface, 3, 4, "Points");
     font.DrawText(again.surface, 3, 4, "Points");
     font.DrawInt(again.surface, 3, 4, 12);
     font.DrawInt(again.surface, 3, 4, 12);
     EXPECT_EQ(2, font.renders);
     // The kept rendering draws what a fresh one drew.
-    Canvas number;
+    TestSurface number;
     font.DrawInt(number.surface, 3, 4, 12);
-    Canvas fresh;
+    TestSurface fresh;
     SDLFont other;
     ASSERT_TRUE(other.Open(FontFile, 14));
     other.DrawText(fresh.surface, 3, 4, "12");
@@ -211,7 +184,7 @@ TEST_F(FontCacheTest, TextDrawnAgainIsNotRenderedAgain)
 
 TEST_F(FontCacheTest, TextDrawnLongestAgoMakesRoomWhenFull)
 {
-    Canvas canvas;
+    TestSurface canvas;
     for (int i = 0; i < SDLTextCache::Capacity; ++i)
         font.DrawInt(canvas.surface, 0, 0, i);
     font.DrawInt(canvas.surface, 0, 0, 0); // now 1 is the oldest
@@ -225,7 +198,7 @@ TEST_F(FontCacheTest, TextDrawnLongestAgoMakesRoomWhenFull)
 
 TEST_F(FontCacheTest, ReopeningForgetsTheRenderings)
 {
-    Canvas small, big;
+    TestSurface small, big;
     font.DrawText(small.surface, 2, 2, "Il");
     ASSERT_TRUE(font.Open(FontFile, 24));
     font.DrawText(big.surface, 2, 2, "Il");

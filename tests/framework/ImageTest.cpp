@@ -4,6 +4,7 @@
 
 #include "LogTail.h"
 #include "TempDir.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -190,36 +191,11 @@ TEST_F(ImageTest, DrawClipsAtTheTargetEdge)
 
 namespace {
 
-// A target of its own for comparing two ways of drawing: every pixel a
-// different colour, so a pixel drawn in the wrong place shows.
-class Target {
-public:
-    explicit Target(int bits)
-    {
-        const SDL_PixelFormat* screenFormat = SDL_GetVideoSurface()->format;
-        surface = bits == 16
-                      ? SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, screenFormat->Rmask,
-                                             screenFormat->Gmask, screenFormat->Bmask, 0)
-                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 40; ++x) {
-                SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
-                SDL_FillRect(surface, &dot, SDL_MapRGB(surface->format, x * 6, y * 8, 200));
-            }
-        }
-    }
-    ~Target() { SDL_FreeSurface(surface); }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-
-    std::string Pixels() const
-    {
-        const char* bytes = static_cast<const char*>(surface->pixels);
-        return std::string(bytes, bytes + surface->pitch * surface->h);
-    }
-
-    SDL_Surface* surface;
-};
+// Targets for comparing two ways of drawing: every pixel a different colour,
+// so a pixel drawn in the wrong place shows.
+constexpr int TargetWidth = 40;
+constexpr int TargetHeight = 30;
+constexpr TestSurface::Fill Pattern = TestSurface::Fill::Pattern;
 
 } // namespace
 
@@ -235,7 +211,7 @@ TEST_F(ImageTest, DrawGivesWhatSDLsBlitGives)
         int surfaceAlpha; // -1: the alpha flag left as loading leaves it
         int bits;
     };
-    const SDL_Rect whole = {0, 0, 40, 30};
+    const SDL_Rect whole = {0, 0, TargetWidth, TargetHeight};
     const SDL_Rect clip = {8, 6, 20, 20};
     const Case cases[] = {
         {"inside", 5, 4, whole, false, -1, 16},
@@ -264,7 +240,15 @@ TEST_F(ImageTest, DrawGivesWhatSDLsBlitGives)
             image.SetColorKey(0, 0, 0);
         if (c.surfaceAlpha >= 0)
             SDL_SetAlpha(image.DisplaySurface(), SDL_SRCALPHA, static_cast<Uint8>(c.surfaceAlpha));
-        Target drawn(c.bits), blitted(c.bits);
+        TestSurface drawn(TargetWidth, TargetHeight, c.bits, Pattern);
+        TestSurface blitted(TargetWidth, TargetHeight, c.bits, Pattern);
+        if (c.bits == 16) {
+            // The screen's own format, where drawing may copy without a blit.
+            const SDL_PixelFormat* format = drawn.surface->format;
+            ASSERT_EQ(screen->format->Rmask, format->Rmask);
+            ASSERT_EQ(screen->format->Gmask, format->Gmask);
+            ASSERT_EQ(screen->format->Bmask, format->Bmask);
+        }
         SDL_SetClipRect(drawn.surface, &c.clip);
         SDL_SetClipRect(blitted.surface, &c.clip);
 
@@ -280,7 +264,7 @@ TEST_F(ImageTest, DrawOnALockedTargetIsRefusedAndLogged)
     WriteSolidBmp("r.bmp", 4, 4, Red);
     fwSDLImage image;
     ASSERT_TRUE(image.LoadFromFile("r.bmp"));
-    Target target(16);
+    TestSurface target(TargetWidth, TargetHeight, 16, Pattern);
     const std::string before = target.Pixels();
     LogTail log;
     SDL_LockSurface(target.surface);

@@ -1,6 +1,7 @@
 #include "MediaFiles.h"
 #include "SDLFont.h"
 #include "SDLTextImage.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,34 +11,8 @@ namespace {
 
 const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A target with a colour pattern, so that blending over it shows every
-// difference in alpha.
-class Canvas {
-public:
-    explicit Canvas(int bits)
-        : surface(bits == 16
-                      ? SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 16, 0xF800, 0x7E0, 0x1F, 0)
-                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 90, 40, 32, 0xFF0000, 0xFF00, 0xFF, 0))
-    {
-        for (int y = 0; y < surface->h; ++y) {
-            for (int x = 0; x < surface->w; ++x) {
-                SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
-                SDL_FillRect(surface, &dot, SDL_MapRGB(surface->format, x * 2, y * 6, 90));
-            }
-        }
-    }
-    ~Canvas() { SDL_FreeSurface(surface); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    std::string Pixels() const
-    {
-        const char* bytes = static_cast<const char*>(surface->pixels);
-        return std::string(bytes, bytes + surface->pitch * surface->h);
-    }
-
-    SDL_Surface* surface;
-};
+// Blending text over a colour pattern shows every difference in alpha.
+constexpr TestSurface::Fill Pattern = TestSurface::Fill::Pattern;
 
 int Area(const SDL_Surface* surface)
 {
@@ -67,7 +42,7 @@ TEST_F(TextImageTest, DrawsWhatTheWholeRenderingDraws)
         SDL_Surface* whole = font.Render(c.text);
         ASSERT_NE(nullptr, whole) << c.text;
         const SDLTextImage image(font.Render(c.text));
-        Canvas blitted(c.bits), drawn(c.bits);
+        TestSurface blitted(90, 40, c.bits, Pattern), drawn(90, 40, c.bits, Pattern);
         SDL_Rect at = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
         SDL_UpperBlit(whole, nullptr, blitted.surface, &at);
         EXPECT_EQ(0, image.Draw(drawn.surface, c.x, c.y)) << c.text;
@@ -91,7 +66,7 @@ TEST_F(TextImageTest, KeepsOnlyThePixelsThatShow)
 TEST(TextImageEmptyTest, WithoutRenderingDrawsNothing)
 {
     const SDLTextImage image(nullptr);
-    Canvas canvas(16);
+    TestSurface canvas(90, 40, 16, Pattern);
     const std::string before = canvas.Pixels();
     EXPECT_TRUE(image.Empty());
     EXPECT_EQ(0, image.Draw(canvas.surface, 0, 0));
