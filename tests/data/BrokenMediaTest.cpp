@@ -14,19 +14,15 @@
 //     skin starts.
 // A program that keeps running is ended with SIGTERM, which SDL turns into a
 // quit event. The programs of a test run side by side to keep it short.
+#include "GameProcess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -98,43 +94,34 @@ public:
                   kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
         if (!settings.empty())
             dir.Write("tarvolin.cfg", settings);
-        Start(args);
+        game = std::make_unique<GameProcess>(dir.Path(), args);
     }
 
     // Waits for the end the case expects and checks how the program ended.
     void Finish()
     {
-        const auto waitUntil =
-            started + (expected.outcome == Outcome::KeepsRunning ? Watch : Deadline);
-        bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < waitUntil) {
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-            if (!ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const bool ended = game->WaitUntil(
+            game->Started() + (expected.outcome == Outcome::KeepsRunning ? Watch : Deadline));
         if (expected.outcome == Outcome::EndsAfterLoading && !ended) {
             ADD_FAILURE() << name << ": still running";
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            game->Kill();
             return;
         }
         if (expected.outcome == Outcome::KeepsRunning) {
             EXPECT_FALSE(ended) << name << ": ended by itself";
-            if (!ended) {
-                kill(pid, SIGTERM);
-                waitpid(pid, &status, 0);
-            }
+            if (!ended)
+                game->Stop(Deadline);
         }
 
-        EXPECT_FALSE(WIFSIGNALED(status)) << name << ": ended by signal " << WTERMSIG(status);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-        const std::string log = TempDir::Read(dir.File("log.txt"));
+        EXPECT_EQ(game->Signal(), 0) << name << ": ended by signal " << game->Signal();
+        EXPECT_EQ(game->ExitStatus(), 0) << name;
+        const std::string log = game->Log();
         EXPECT_NE(std::string::npos, log.find("stopping application\n")) << name << "\n" << log;
         const char* evidence = expected.said[kind == Break::Empty ? 0 : 1];
         if (evidence == OwnLogLine) {
-            EXPECT_TRUE(HasOwnLine(log)) << name << ": nothing logged in\n" << log;
+            EXPECT_TRUE(HasOwnLine(game->LogLines())) << name << ": nothing logged in\n" << log;
         } else if (evidence) {
-            const std::string said = log + TempDir::Read(dir.File("stderr.txt"));
+            const std::string said = log + game->Errors();
             EXPECT_NE(std::string::npos, said.find(evidence))
                 << name << ": no \"" << evidence << "\" in\n"
                 << said;
@@ -142,11 +129,9 @@ public:
     }
 
 private:
-    static bool HasOwnLine(const std::string& log)
+    static bool HasOwnLine(const std::vector<std::string>& lines)
     {
-        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            const std::string line = log.substr(start, end - start);
+        for (const std::string& line : lines) {
             bool usual = false;
             for (const char* known : UsualLines)
                 usual = usual || line.rfind(known, 0) == 0;
@@ -156,35 +141,11 @@ private:
         return false;
     }
 
-    void Start(std::vector<std::string> args)
-    {
-        started = std::chrono::steady_clock::now();
-        pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.Path().c_str()) != 0)
-                _exit(127);
-            const int errors = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int nothing = open("/dev/null", O_WRONLY);
-            if (errors < 0 || nothing < 0 || dup2(errors, 2) < 0 || dup2(nothing, 1) < 0)
-                _exit(127);
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::vector<char*> argv{const_cast<char*>(TARVOLIN_BINARY)};
-            for (std::string& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(TARVOLIN_BINARY, argv.data());
-            _exit(127);
-        }
-    }
-
     std::string name;
     Case expected;
     Break kind;
     TempDir dir;
-    std::chrono::steady_clock::time_point started;
-    pid_t pid = -1;
-    int status = 0;
+    std::unique_ptr<GameProcess> game;
 };
 
 // Runs every case broken both ways, a batch at a time.
