@@ -42,16 +42,18 @@ TEST_P(BounceTest, TurnsAndLiftsTheBall)
     EXPECT_FLOAT_EQ(223, ball.y) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BounceTest,
-                         testing::Values(BounceCase{"centre, falling right", 150.7f, 224, 300, 60},
-                                         BounceCase{"centre, falling left", 150, 224, 240, 120},
-                                         BounceCase{"leftmost pixel", 130.5f, 224, 270, 140},
-                                         BounceCase{"rightmost pixel", 169, 224, 270, 40},
-                                         BounceCase{"left edge, clamped to 150", 130.5f, 224, 210,
-                                                    150},
-                                         BounceCase{"right edge, clamped to 30", 169, 224, 330, 30},
-                                         // Moving up through the paddle's edge still bounces.
-                                         BounceCase{"rising through the edge", 131, 229, 60, 150}));
+const BounceCase BounceCases[] = {
+    {.name = "centre, falling right", .x = 150.7f, .y = 224, .angle = 300, .endAngle = 60},
+    {.name = "centre, falling left", .x = 150, .y = 224, .angle = 240, .endAngle = 120},
+    {.name = "leftmost pixel", .x = 130.5f, .y = 224, .angle = 270, .endAngle = 140},
+    {.name = "rightmost pixel", .x = 169, .y = 224, .angle = 270, .endAngle = 40},
+    {.name = "left edge, clamped to 150", .x = 130.5f, .y = 224, .angle = 210, .endAngle = 150},
+    {.name = "right edge, clamped to 30", .x = 169, .y = 224, .angle = 330, .endAngle = 30},
+    // Moving up through the paddle's edge still bounces.
+    {.name = "rising through the edge", .x = 131, .y = 229, .angle = 60, .endAngle = 150},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BounceTest, testing::ValuesIn(BounceCases));
 
 TEST_F(PlayFieldStepTest, BallAwayFromThePaddleIsNotTouched)
 {
@@ -94,12 +96,20 @@ TEST_P(BrickDamageTest, OneHitDamagesAndScores)
     EXPECT_FLOAT_EQ(280, ball.angle) << "reflected off the bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BrickDamageTest,
-                         testing::Values(DamageCase{1, 1, 0, 15}, DamageCase{2, 2, 0, 10},
-                                         DamageCase{3, 3, 0, 5}, DamageCase{4, 1, 1, 30},
-                                         DamageCase{5, 2, 1, 20}, DamageCase{6, 3, 1, 10},
-                                         DamageCase{7, 4, 1, 45}, DamageCase{8, 5, 1, 30},
-                                         DamageCase{9, 6, 1, 15}, DamageCase{10, 10, 1, 0}));
+const DamageCase DamageCases[] = {
+    {.kind = 1, .kindAfter = 1, .presentAfter = 0, .score = 15},
+    {.kind = 2, .kindAfter = 2, .presentAfter = 0, .score = 10},
+    {.kind = 3, .kindAfter = 3, .presentAfter = 0, .score = 5},
+    {.kind = 4, .kindAfter = 1, .presentAfter = 1, .score = 30},
+    {.kind = 5, .kindAfter = 2, .presentAfter = 1, .score = 20},
+    {.kind = 6, .kindAfter = 3, .presentAfter = 1, .score = 10},
+    {.kind = 7, .kindAfter = 4, .presentAfter = 1, .score = 45},
+    {.kind = 8, .kindAfter = 5, .presentAfter = 1, .score = 30},
+    {.kind = 9, .kindAfter = 6, .presentAfter = 1, .score = 15},
+    {.kind = 10, .kindAfter = 10, .presentAfter = 1, .score = 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BrickDamageTest, testing::ValuesIn(DamageCases));
 
 TEST_F(PlayFieldStepTest, BallMissingTheBrickChangesNothing)
 {
@@ -150,9 +160,13 @@ TEST_P(PowerUpReleaseTest, FirstContactReleasesThePowerUpBelowTheBrick)
     EXPECT_EQ(2 * points, field->score);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PowerUpReleaseTest,
-                         testing::Values(ReleaseCase{4, LowerSpeed}, ReleaseCase{7, SingleShot},
-                                         ReleaseCase{10, Wall}));
+const ReleaseCase ReleaseCases[] = {
+    {.kind = 4, .powerUp = LowerSpeed},
+    {.kind = 7, .powerUp = SingleShot},
+    {.kind = 10, .powerUp = Wall},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PowerUpReleaseTest, testing::ValuesIn(ReleaseCases));
 
 TEST_F(PlayFieldStepTest, UnknownPowerUpValueIsDroppedWithoutASprite)
 {
@@ -250,13 +264,15 @@ TEST_P(PaddleKeysTest, MovesThreePixelsWithinTheScreen)
     EXPECT_EQ(c.endX, field->paddleX) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PaddleKeysTest,
-                         testing::Values(PaddleKeysCase{"left", 133, true, false, 130},
-                                         PaddleKeysCase{"right", 133, false, true, 136},
-                                         PaddleKeysCase{"both: left only", 133, true, true, 130},
-                                         PaddleKeysCase{"none", 133, false, false, 133},
-                                         PaddleKeysCase{"clamped at 0", 2, true, false, 0},
-                                         PaddleKeysCase{"clamped at the right", 279, false, true,
-                                                        280}));
+const PaddleKeysCase PaddleKeysCases[] = {
+    {.name = "left", .startX = 133, .left = true, .right = false, .endX = 130},
+    {.name = "right", .startX = 133, .left = false, .right = true, .endX = 136},
+    {.name = "both: left only", .startX = 133, .left = true, .right = true, .endX = 130},
+    {.name = "none", .startX = 133, .left = false, .right = false, .endX = 133},
+    {.name = "clamped at 0", .startX = 2, .left = true, .right = false, .endX = 0},
+    {.name = "clamped at the right", .startX = 279, .left = false, .right = true, .endX = 280},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PaddleKeysTest, testing::ValuesIn(PaddleKeysCases));
 
 } // namespace

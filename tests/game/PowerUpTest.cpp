@@ -79,7 +79,7 @@ struct CatchCase {
     int remaining; // of the running one
     float speedDelta;
     int iron;
-    int ballCount;
+    int balls;
     friend void PrintTo(const CatchCase& c, std::ostream* out) { *out << "kind " << c.kind; }
 };
 
@@ -98,16 +98,19 @@ TEST_P(CatchTest, AppliesTheEffectOfItsKind)
     }
     EXPECT_FLOAT_EQ(c.speedDelta, Ball(0).speedDelta);
     EXPECT_EQ(c.iron, Ball(0).iron);
-    EXPECT_EQ(c.ballCount, field->balls.Count());
+    EXPECT_EQ(c.balls, field->balls.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(PowerUpTest, CatchTest,
-                         testing::Values(CatchCase{SingleShot, true, 10, 0, 0, 1},
-                                         CatchCase{ExtraBall, false, 0, 0, 0, 2},
-                                         CatchCase{LowerSpeed, true, 30, -1, 0, 1},
-                                         CatchCase{FasterSpeed, true, 30, 1, 0, 1},
-                                         CatchCase{IronBall, true, 30, 0, 1, 1},
-                                         CatchCase{Wall, false, 0, 0, 0, 1}));
+const CatchCase CatchCases[] = {
+    {.kind = SingleShot, .runs = true, .remaining = 10, .speedDelta = 0, .iron = 0, .balls = 1},
+    {.kind = ExtraBall, .runs = false, .remaining = 0, .speedDelta = 0, .iron = 0, .balls = 2},
+    {.kind = LowerSpeed, .runs = true, .remaining = 30, .speedDelta = -1, .iron = 0, .balls = 1},
+    {.kind = FasterSpeed, .runs = true, .remaining = 30, .speedDelta = 1, .iron = 0, .balls = 1},
+    {.kind = IronBall, .runs = true, .remaining = 30, .speedDelta = 0, .iron = 1, .balls = 1},
+    {.kind = Wall, .runs = false, .remaining = 0, .speedDelta = 0, .iron = 0, .balls = 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(PowerUpTest, CatchTest, testing::ValuesIn(CatchCases));
 
 TEST_F(PowerUpTest, ExtraBallStartsAboveThePaddleCentreWithoutEffects)
 {
@@ -263,10 +266,13 @@ TEST_P(ShotHitTest, BrickStopsTheShot)
     EXPECT_EQ(0, field->fallingPowerUps.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(PowerUpTest, ShotHitTest,
-                         testing::Values(ShotHitCase{10, 0, 10, 1, 0},
-                                         ShotHitCase{7, ExtraBall, 4, 1, 45},
-                                         ShotHitCase{2, 0, 2, 0, 10}));
+const ShotHitCase ShotHitCases[] = {
+    {.kind = 10, .powerUp = 0, .kindAfter = 10, .presentAfter = 1, .score = 0},
+    {.kind = 7, .powerUp = ExtraBall, .kindAfter = 4, .presentAfter = 1, .score = 45},
+    {.kind = 2, .powerUp = 0, .kindAfter = 2, .presentAfter = 0, .score = 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(PowerUpTest, ShotHitTest, testing::ValuesIn(ShotHitCases));
 
 TEST_F(PowerUpTest, TenthShotEndsSingleShotInTheSameStep)
 {

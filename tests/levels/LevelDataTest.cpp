@@ -16,14 +16,15 @@ namespace {
 
 constexpr int Top = 20;
 
-// A slot as a cell of the file makes it; w and h are always 15 and 9.
+// A slot as a cell of the file makes it; w and h are always 15 and 9. What a
+// row leaves out is that of a present, breakable brick of kind 0.
 struct Expect {
     int index;
-    int present;
-    int breakable;
-    int kind;
-    int powerUp;
-    int points;
+    int present = 1;
+    int breakable = 1;
+    int kind = 0;
+    int powerUp = None;
+    int points = 0;
     int x;
     int y;
 };
@@ -31,9 +32,9 @@ struct Expect {
 struct LoadCase {
     const char* label;
     std::string text;
-    int used;                  // slots the file's cells reach; the rest stay reset
-    std::vector<Expect> slots; // used slots not listed hold an empty cell ("..")
-    std::string name;
+    int used;                       // slots the file's cells reach; the rest stay reset
+    std::vector<Expect> slots = {}; // used slots not listed hold an empty cell ("..")
+    std::string name = {};
 };
 
 std::string LfOnly(std::string text)
@@ -54,10 +55,10 @@ std::string SampleLevel()
 }
 
 const std::vector<Expect> SampleSlots = {
-    {0, 1, 1, 4, ExtraBall, 30, 1, 21},
-    {1, 1, 0, 10, None, 0, 17, 21},
-    {65, 1, 1, 2, None, 10, 81, 51},
-    {199, 1, 1, 7, Wall, 45, 305, 111},
+    {.index = 0, .kind = 4, .powerUp = ExtraBall, .points = 30, .x = 1, .y = 21},
+    {.index = 1, .breakable = 0, .kind = 10, .x = 17, .y = 21},
+    {.index = 65, .kind = 2, .points = 10, .x = 81, .y = 51},
+    {.index = 199, .kind = 7, .powerUp = Wall, .points = 45, .x = 305, .y = 111},
 };
 
 // Ten empty grid lines: what follows is after the tenth line end.
@@ -66,81 +67,96 @@ const std::string Grid = FormatLevel(LevelGrid{});
 std::vector<LoadCase> LoadCases()
 {
     return {
-        {"Canonical", SampleLevel(), 200, SampleSlots, "First"},
-        {"LfOnlyLoadsLikeCrLf", LfOnly(SampleLevel()), 200, SampleSlots, "First"},
-        {"AllEmptyCells", FormatLevel(LevelGrid{}), 200, {}, ""},
-        {"EmptyFile", "", 0, {}, ""},
-        {"NoMarker", "#.\r\n", 1, {{0, 1, 0, 10, None, 0, 1, 21}}, ""},
-        {"ShortLinesStillPlaceByRow",
-         "1S\r\n2E\r\n",
-         2,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21}, {1, 1, 1, 2, ExtraBall, 10, 1, 31}},
-         ""},
-        {"LongLineGoesOffScreen",
-         std::string(42, '.') + "3L\r\n9.\r\n",
-         23,
-         {{21, 1, 1, 3, LowerSpeed, 5, 337, 21}, {22, 1, 1, 9, None, 15, 1, 31}},
-         ""},
-        {"OddCountWithCrLfTakesTheCr",
-         "1S2\r\n3.\r\n",
-         3,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21},
-          {1, 1, 1, 2, None, 10, 17, 21},
-          {2, 1, 1, 3, None, 5, 1, 31}},
-         ""},
-        {"OddCountWithLfOnlyJoinsTheNextLine",
-         "1S2\n3.\n",
-         3,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21},
-          {1, 1, 1, 2, None, 10, 17, 21},
-          {2, 1, 1, 3, None, 5, 33, 21}},
-         ""},
-        {"UnknownCodesArePresentKindZero",
-         " .X.\xC4.",
-         3,
-         {{0, 1, 1, 0, None, 0, 1, 21},
-          {1, 1, 1, 0, None, 0, 17, 21},
-          {2, 1, 1, 0, None, 0, 33, 21}},
-         ""},
-        {"LowerCasePowerUpsAreNone",
-         "1e2s3w\r\n",
-         3,
-         {{0, 1, 1, 1, None, 15, 1, 21},
-          {1, 1, 1, 2, None, 10, 17, 21},
-          {2, 1, 1, 3, None, 5, 33, 21}},
-         ""},
-        {"PowerUpOnEmptyCellIsKept", ".S\r\n", 1, {{0, 0, 1, 0, SingleShot, 0, 1, 21}}, ""},
-        {"NameWithoutLineEnd", Grid + ":\r\nLast", 200, {}, "Last"},
-        {"EmptyNameLine", Grid + ":\r\n\r\nNot the name\r\n", 200, {}, ""},
-        {"TextAfterMarkerAndLaterLinesIgnored",
-         Grid + ": ignored\r\nName\r\nMore\r\n",
-         200,
-         {},
-         "Name"},
-        {"WhiteSpaceBeforeMarker", Grid + "\r\n \t\r\n  :\r\nSpaced\r\n", 200, {}, "Spaced"},
-        {"MarkerAtEndOfFile", Grid + ":", 200, {}, ""},
-        {"TextBeforeMarkerIsSkippedToTheMarkerLine",
-         Grid + "junk: not the marker\r\n:\r\nFound\r\n",
-         200,
-         {},
-         "Found"},
-        {"ColonEndsAShortGrid",
-         "1S\r\n:rest 2S\r\nShort\r\n3.\r\n",
-         1,
-         {{0, 1, 1, 1, SingleShot, 15, 1, 21}},
-         "Short"},
-        {"ColonAsPowerUpCodeIsNoMarker",
-         "1:2.\r\nX\r\n",
-         3,
-         {{0, 1, 1, 1, None, 15, 1, 21},
-          {1, 1, 1, 2, None, 10, 17, 21},
-          {2, 1, 1, 0, None, 0, 1, 31}},
-         ""},
-        {"CellsPastTheLastSlotAreDropped",
-         std::string(2 * 319, '.') + "1S2E2E2E\r\n3.\r\n:\r\nLong\r\n",
-         320,
-         {{319, 1, 1, 1, SingleShot, 15, 16 * 319 + 1, 21}},
-         "Long"},
+        {.label = "Canonical",
+         .text = SampleLevel(),
+         .used = 200,
+         .slots = SampleSlots,
+         .name = "First"},
+        {.label = "LfOnlyLoadsLikeCrLf",
+         .text = LfOnly(SampleLevel()),
+         .used = 200,
+         .slots = SampleSlots,
+         .name = "First"},
+        {.label = "AllEmptyCells", .text = FormatLevel(LevelGrid{}), .used = 200},
+        {.label = "EmptyFile", .text = "", .used = 0},
+        {.label = "NoMarker",
+         .text = "#.\r\n",
+         .used = 1,
+         .slots = {{.index = 0, .breakable = 0, .kind = 10, .x = 1, .y = 21}}},
+        {.label = "ShortLinesStillPlaceByRow",
+         .text = "1S\r\n2E\r\n",
+         .used = 2,
+         .slots = {{.index = 0, .kind = 1, .powerUp = SingleShot, .points = 15, .x = 1, .y = 21},
+                   {.index = 1, .kind = 2, .powerUp = ExtraBall, .points = 10, .x = 1, .y = 31}}},
+        {.label = "LongLineGoesOffScreen",
+         .text = std::string(42, '.') + "3L\r\n9.\r\n",
+         .used = 23,
+         .slots = {{.index = 21, .kind = 3, .powerUp = LowerSpeed, .points = 5, .x = 337, .y = 21},
+                   {.index = 22, .kind = 9, .points = 15, .x = 1, .y = 31}}},
+        {.label = "OddCountWithCrLfTakesTheCr",
+         .text = "1S2\r\n3.\r\n",
+         .used = 3,
+         .slots = {{.index = 0, .kind = 1, .powerUp = SingleShot, .points = 15, .x = 1, .y = 21},
+                   {.index = 1, .kind = 2, .points = 10, .x = 17, .y = 21},
+                   {.index = 2, .kind = 3, .points = 5, .x = 1, .y = 31}}},
+        {.label = "OddCountWithLfOnlyJoinsTheNextLine",
+         .text = "1S2\n3.\n",
+         .used = 3,
+         .slots = {{.index = 0, .kind = 1, .powerUp = SingleShot, .points = 15, .x = 1, .y = 21},
+                   {.index = 1, .kind = 2, .points = 10, .x = 17, .y = 21},
+                   {.index = 2, .kind = 3, .points = 5, .x = 33, .y = 21}}},
+        {.label = "UnknownCodesArePresentKindZero",
+         .text = " .X.\xC4.",
+         .used = 3,
+         .slots = {{.index = 0, .present = 1, .kind = 0, .x = 1, .y = 21},
+                   {.index = 1, .present = 1, .kind = 0, .x = 17, .y = 21},
+                   {.index = 2, .present = 1, .kind = 0, .x = 33, .y = 21}}},
+        {.label = "LowerCasePowerUpsAreNone",
+         .text = "1e2s3w\r\n",
+         .used = 3,
+         .slots = {{.index = 0, .kind = 1, .powerUp = None, .points = 15, .x = 1, .y = 21},
+                   {.index = 1, .kind = 2, .powerUp = None, .points = 10, .x = 17, .y = 21},
+                   {.index = 2, .kind = 3, .powerUp = None, .points = 5, .x = 33, .y = 21}}},
+        {.label = "PowerUpOnEmptyCellIsKept",
+         .text = ".S\r\n",
+         .used = 1,
+         .slots = {{.index = 0, .present = 0, .powerUp = SingleShot, .x = 1, .y = 21}}},
+        {.label = "NameWithoutLineEnd", .text = Grid + ":\r\nLast", .used = 200, .name = "Last"},
+        {.label = "EmptyNameLine", .text = Grid + ":\r\n\r\nNot the name\r\n", .used = 200},
+        {.label = "TextAfterMarkerAndLaterLinesIgnored",
+         .text = Grid + ": ignored\r\nName\r\nMore\r\n",
+         .used = 200,
+         .name = "Name"},
+        {.label = "WhiteSpaceBeforeMarker",
+         .text = Grid + "\r\n \t\r\n  :\r\nSpaced\r\n",
+         .used = 200,
+         .name = "Spaced"},
+        {.label = "MarkerAtEndOfFile", .text = Grid + ":", .used = 200},
+        {.label = "TextBeforeMarkerIsSkippedToTheMarkerLine",
+         .text = Grid + "junk: not the marker\r\n:\r\nFound\r\n",
+         .used = 200,
+         .name = "Found"},
+        {.label = "ColonEndsAShortGrid",
+         .text = "1S\r\n:rest 2S\r\nShort\r\n3.\r\n",
+         .used = 1,
+         .slots = {{.index = 0, .kind = 1, .powerUp = SingleShot, .points = 15, .x = 1, .y = 21}},
+         .name = "Short"},
+        {.label = "ColonAsPowerUpCodeIsNoMarker",
+         .text = "1:2.\r\nX\r\n",
+         .used = 3,
+         .slots = {{.index = 0, .kind = 1, .powerUp = None, .points = 15, .x = 1, .y = 21},
+                   {.index = 1, .kind = 2, .points = 10, .x = 17, .y = 21},
+                   {.index = 2, .present = 1, .kind = 0, .x = 1, .y = 31}}},
+        {.label = "CellsPastTheLastSlotAreDropped",
+         .text = std::string(2 * 319, '.') + "1S2E2E2E\r\n3.\r\n:\r\nLong\r\n",
+         .used = 320,
+         .slots = {{.index = 319,
+                    .kind = 1,
+                    .powerUp = SingleShot,
+                    .points = 15,
+                    .x = 16 * 319 + 1,
+                    .y = 21}},
+         .name = "Long"},
     };
 }
 
@@ -174,7 +190,7 @@ TEST_P(LevelDataLoadTest, GivesSlotsAndName)
             EXPECT_EQ(slot.rect.h, 0);
             continue;
         }
-        Expect e = {index, 0, 1, 0, None, 0, slot.rect.x, slot.rect.y};
+        Expect e = {.index = index, .present = 0, .x = slot.rect.x, .y = slot.rect.y};
         for (const Expect& listed : c.slots)
             if (listed.index == index)
                 e = listed;
