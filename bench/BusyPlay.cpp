@@ -3,6 +3,9 @@
 #include "LevelFormat.h"
 #include "PlayField.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr int Balls = 3;
@@ -61,11 +64,12 @@ bool BusyPlay::Start()
     // Caught as the game catches them: taken out of the falling list and
     // started, with their effect on the first ball.
     for (int i = 0; i < RunningPowerUps; ++i) {
-        CustomPowerUp* powerUp = field.SpawnPowerUp(RunningKinds[i].kind, 0, 0);
-        field.fallingPowerUps.Detach(powerUp);
+        const CustomPowerUp* spawned = field.SpawnPowerUp(RunningKinds[i].kind, 0, 0);
+        std::unique_ptr<CustomPowerUp> powerUp =
+            field.fallingPowerUps.TakeAt(field.fallingPowerUps.IndexOf(spawned));
         powerUp->Activate(RunningKinds[i].count);
-        field.activePowerUps.Add(powerUp);
-        running[i] = powerUp;
+        running[i] = powerUp.get();
+        field.activePowerUps.Add(std::move(powerUp));
     }
     if (taBall* first = field.balls.BallAt(0)) {
         first->speedDelta = -1.0f;
@@ -90,7 +94,7 @@ void BusyPlay::KeepBusy()
         powerUp->Refresh();
     int alive = 0;
     for (int i = 0; i < field.shots.Count(); ++i) {
-        auto* shot = dynamic_cast<fwSDLSprite*>(field.shots.At(i));
+        fwSDLSprite* shot = field.shots.SpriteAt(i);
         if (shot && shot->state == fwSDLSprite::Alive)
             ++alive;
     }
@@ -121,11 +125,11 @@ void BusyPlay::PlaceBall(taBall& ball, int index)
 // A shot as the fire key makes one, from its own column.
 void BusyPlay::AddShot()
 {
-    auto* shot = new taSprite;
+    auto shot = std::make_unique<taSprite>();
     shot->SetImage(field.fireImage.get(), 1, 0);
     shot->SetPosition(ShotColumns[nextShot++ % Shots], ShotStartY);
     shot->SetSize(8, 12);
     shot->SetVelocity(0, -2);
     shot->SetAlive();
-    field.shots.Add(shot);
+    field.shots.Add(std::move(shot));
 }

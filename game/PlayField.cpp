@@ -20,6 +20,8 @@ constexpr int LevelPathSize = 255;
 constexpr int ImageFolderSize = 512;
 // How long a state change blocks the frame, so one key press acts once.
 constexpr Uint32 KeyWait = 200;
+// Screen y of the brick grid's top edge.
+constexpr int BrickGridTop = 20;
 
 } // namespace
 
@@ -76,7 +78,8 @@ bool PlayField::LoadMedia(const char* skinFolder)
         for (int i = 0; i < 7; ++i) {
             powerUpAnimations.AddSequence();
             for (int j = 0; j < 7; ++j)
-                powerUpAnimations.AddFrame(i, 23 * i, 11 * j, 23, 11);
+                powerUpAnimations.AddFrame(i, PowerUpWidth * i, PowerUpHeight * j, PowerUpWidth,
+                                           PowerUpHeight);
         }
     }
     return true;
@@ -108,7 +111,7 @@ bool PlayField::BeginLevel(bool loadFile)
     if (loadFile) {
         char path[LevelPathSize];
         std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
-        if (levelData.Loading(path, 20) == 0) {
+        if (levelData.Loading(path, BrickGridTop) == 0) {
             playState = PlayState::Leaving;
             return false;
         }
@@ -140,7 +143,7 @@ bool PlayField::LoadNamedLevel(const char* fileName)
 
     char path[LevelPathSize];
     std::snprintf(path, sizeof path, "%s%s", folder, fileName);
-    if (levelData.Loading(path, 20) == 0) {
+    if (levelData.Loading(path, BrickGridTop) == 0) {
         playState = PlayState::Leaving;
         return false;
     }

@@ -52,6 +52,13 @@ public:
     static constexpr int KeyLeave = Key::Start;  // "start" on screen
 
     static constexpr int BrickCount = LevelData::SlotCount;
+    // A power-up's frame in the sprite sheet, falling and running.
+    static constexpr int PowerUpWidth = 23;
+    static constexpr int PowerUpHeight = 11;
+    // What a caught power-up runs for: SingleShot counts shots, the timed
+    // kinds seconds.
+    static constexpr int PowerUpShots = 10;
+    static constexpr int PowerUpSeconds = 30;
     // Entries of bricks that the Wall power-up fills.
     static constexpr int WallFirst = 300;
     static constexpr int WallCount = 20;
@@ -154,7 +161,9 @@ private:
 
     // Takes over a caught power-up: refreshes a running one of its kind or
     // applies its effect.
-    void CatchPowerUp(CustomPowerUp* caught);
+    void CatchPowerUp(std::unique_ptr<CustomPowerUp> caught);
+    // Starts the count of a caught power-up and keeps it running.
+    void StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count);
     void BuildWall();
     taBall* FirstBall() const;
 
@@ -178,7 +187,7 @@ private:
         SDL_Rect square;
     };
     struct ShotRect {
-        taSprite* shot;
+        fwSDLSprite* shot;
         SDL_Rect rect;
     };
     void TakeBallSquares();

@@ -5,13 +5,16 @@
 #include "LevelFormat.h"
 #include "RandomRange.h"
 
+#include <memory>
+#include <utility>
+
 taBall* PlayField::SpawnBall(int x, int y)
 {
-    auto* ball = new taBall;
+    auto ball = std::make_unique<taBall>();
     ball->speed = 2.0f;
     ball->speedDelta = 0;
     ball->iron = 0;
-    ball->moveResult = 0;
+    ball->moveResult = taBall::NotMoved;
     ball->SetImage(&ballImage, 1, 0);
     ball->SetPosition(x, y);
     ball->radius = 3;
@@ -20,8 +23,9 @@ taBall* PlayField::SpawnBall(int x, int y)
     ball->SetAngle(static_cast<float>(90 + RandomRange(45, -45)));
     ball->moveArea = SDL_Rect{0, 17, 319, 236};
     ball->SetAlive();
-    balls.Add(ball);
-    return ball;
+    taBall* spawned = ball.get();
+    balls.Add(std::move(ball));
+    return spawned;
 }
 
 void PlayField::BounceOffPaddle(taBall& ball, SDL_Rect paddle)

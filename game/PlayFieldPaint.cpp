@@ -76,7 +76,7 @@ void PlayField::PaintBricks(SDL_Surface* screen)
 void PlayField::PaintSprites(SDL_Surface* screen)
 {
     for (int i = 0; i < shots.Count(); ++i) {
-        auto* shot = dynamic_cast<fwSDLSprite*>(shots.At(i));
+        fwSDLSprite* shot = shots.SpriteAt(i);
         if (shot && shot->state == fwSDLSprite::Alive)
             shot->Draw(screen);
     }

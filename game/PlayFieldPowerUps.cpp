@@ -6,6 +6,9 @@
 #include "Overlap.h"
 #include "SDLApp.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Milliseconds between two openings of the firing gate.
@@ -19,18 +22,19 @@ constexpr int FallLimit = 240;
 
 CustomPowerUp* PlayField::SpawnPowerUp(int kind, int x, int y)
 {
-    auto* powerUp = new CustomPowerUp;
+    auto powerUp = std::make_unique<CustomPowerUp>();
     powerUp->powerUpKind = kind;
     powerUp->SetImage(&powerUpImage, 1, 0);
     powerUp->SetSequences(&powerUpAnimations);
     powerUp->SetFrameDelay(100);
     powerUp->SetSequence(kind - 1);
     powerUp->SetAnimated(true);
-    powerUp->SetSize(23, 11);
+    powerUp->SetSize(PowerUpWidth, PowerUpHeight);
     powerUp->SetPosition(x, y);
     powerUp->SetAlive();
-    fallingPowerUps.Add(powerUp);
-    return powerUp;
+    CustomPowerUp* spawned = powerUp.get();
+    fallingPowerUps.Add(std::move(powerUp));
+    return spawned;
 }
 
 // The gate restarts whenever it opens, whether or not the fire key is held,
@@ -48,13 +52,13 @@ void PlayField::FireShots(SDLApp& app)
         if (!app.IsKeyDown(KeyFire) || powerUp->remaining <= 0)
             continue;
 
-        auto* shot = new taSprite;
+        auto shot = std::make_unique<taSprite>();
         shot->SetImage(fireImage.get(), 1, 0);
         shot->SetPosition(paddleX + paddleImage.Width() / 2, paddleY - ShotHeight);
         shot->SetSize(ShotWidth, ShotHeight);
         shot->SetVelocity(0, -2);
         shot->SetAlive();
-        shots.Add(shot);
+        shots.Add(std::move(shot));
         powerUp->UseOne();
     }
 }
@@ -62,7 +66,7 @@ void PlayField::FireShots(SDLApp& app)
 void PlayField::MoveShots()
 {
     for (int i = 0; i < shots.Count(); ++i) {
-        auto* shot = dynamic_cast<taSprite*>(shots.At(i));
+        fwSDLSprite* shot = shots.SpriteAt(i);
         if (!shot || shot->state != fwSDLSprite::Alive)
             continue;
         shot->Move();
@@ -76,7 +80,7 @@ void PlayField::MoveShots()
 void PlayField::ShotsHitBrick(BrickSlot& entry)
 {
     for (const ShotRect& shotRect : shotRects) {
-        taSprite* shot = shotRect.shot;
+        fwSDLSprite* shot = shotRect.shot;
         if (shot->state != fwSDLSprite::Alive || !RectsOverlap(shotRect.rect, entry.rect))
             continue;
         shot->Kill();
@@ -99,8 +103,7 @@ void PlayField::MoveFallingPowerUps(SDL_Rect paddle)
         } else if (powerUp->Overlaps(paddle)) {
             // Taken out of the list, so the next member moves up to index i
             // and still gets its turn.
-            fallingPowerUps.DetachAt(i);
-            CatchPowerUp(powerUp);
+            CatchPowerUp(fallingPowerUps.TakeAt(i));
         } else {
             powerUp->Move();
             ++i;
@@ -108,49 +111,45 @@ void PlayField::MoveFallingPowerUps(SDL_Rect paddle)
     }
 }
 
-void PlayField::CatchPowerUp(CustomPowerUp* caught)
+// A caught power-up that does not go on running dies when this returns.
+void PlayField::CatchPowerUp(std::unique_ptr<CustomPowerUp> caught)
 {
-    if (CustomPowerUp* running = activePowerUps.FindKind(caught->powerUpKind)) {
+    const int kind = caught->powerUpKind;
+    if (CustomPowerUp* running = activePowerUps.FindKind(kind)) {
         running->Refresh();
-        delete caught;
         return;
     }
 
     taBall* first = FirstBall();
-    switch (caught->powerUpKind) {
-    case SingleShot:
-        activePowerUps.Add(caught);
-        caught->Activate(10);
-        break;
-    case ExtraBall:
-        SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - 6);
-        delete caught;
-        break;
+    switch (kind) {
+    case SingleShot: StartRunning(std::move(caught), PowerUpShots); break;
+    case ExtraBall: SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - 6); break;
     case LowerSpeed:
     case FasterSpeed: {
         // The two speed kinds end each other; the one ended is only killed,
         // its expiry (which would reset the speed) never runs.
-        const int opposite = caught->powerUpKind == LowerSpeed ? FasterSpeed : LowerSpeed;
+        const int opposite = kind == LowerSpeed ? FasterSpeed : LowerSpeed;
         if (CustomPowerUp* other = activePowerUps.FindKind(opposite))
             other->Kill();
-        caught->Activate(30);
-        activePowerUps.Add(caught);
+        StartRunning(std::move(caught), PowerUpSeconds);
         if (first)
-            first->speedDelta = caught->powerUpKind == LowerSpeed ? -1.0f : 1.0f;
+            first->speedDelta = kind == LowerSpeed ? -1.0f : 1.0f;
         break;
     }
     case IronBall:
-        caught->Activate(30);
-        activePowerUps.Add(caught);
+        StartRunning(std::move(caught), PowerUpSeconds);
         if (first)
             first->iron = 1;
         break;
-    case Wall:
-        BuildWall();
-        delete caught;
-        break;
-    default: delete caught; break;
+    case Wall: BuildWall(); break;
+    default: break;
     }
+}
+
+void PlayField::StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count)
+{
+    powerUp->Activate(count);
+    activePowerUps.Add(std::move(powerUp));
 }
 
 // Fills the wall row, replacing what is there, so a second Wall repairs it.

@@ -49,7 +49,7 @@ void PlayField::MoveBalls()
         if (!ball)
             continue;
         ball->Move();
-        if (ball->moveResult == 2)
+        if (ball->moveResult == taBall::Lost)
             ball->Kill();
     }
 }
@@ -138,7 +138,7 @@ void PlayField::TakeShotRects()
 {
     shotRects.clear();
     for (int i = 0; i < shots.Count(); ++i) {
-        if (auto* shot = dynamic_cast<taSprite*>(shots.At(i)))
+        if (fwSDLSprite* shot = shots.SpriteAt(i))
             shotRects.push_back(ShotRect{shot, shot->GetRect()});
     }
 }

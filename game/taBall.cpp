@@ -10,7 +10,7 @@ void taBall::Move()
     const double s = speed + speedDelta;
     const float nx = static_cast<float>(x + std::cos(d / 180) * s);
     const float ny = static_cast<float>(y + std::sin(d / -180) * s);
-    moveResult = 1;
+    moveResult = Moved;
 
     const int r = radius;
     const int left = moveArea.x;
@@ -34,7 +34,7 @@ void taBall::Move()
         y = ny;
     } else {
         SetAngle(360 - angle);
-        moveResult = 2;
+        moveResult = Lost;
         x = nx;
         y = ny;
     }

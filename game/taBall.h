@@ -13,8 +13,15 @@ enum class BallSide { NoHit, Left, Top, Right, Bottom };
 
 class taBall : public taSprite {
 public:
+    // What the last Move reported, in moveResult.
+    enum MoveResult : int {
+        NotMoved = 0, // no move yet
+        Moved = 1,    // stayed in the area or bounced off a side or the top
+        Lost = 2,     // reached the bottom
+    };
+
     // One frame of flight. Bounces off the left, right or top edge of
-    // moveArea, or reports the ball lost (moveResult 2) at the bottom. Only
+    // moveArea, or reports the ball Lost at the bottom. Only
     // one edge is handled per move, so a corner turns the ball on one axis now
     // and on the other in a later move.
     void Move() override;
@@ -29,8 +36,7 @@ public:
     // not overlap the rectangle.
     SDL_Rect Square() const;
 
-    // 0 before the first move, 1 after a move inside the area, 2 when lost.
-    int moveResult = 0;
+    int moveResult = NotMoved;
     // Degrees: 0 right, 90 up, 180 left, 270 down. Written only by SetAngle.
     float angle = 0;
     // Added to speed while LowerSpeed (-1) or FasterSpeed (+1) runs.

@@ -75,16 +75,17 @@ TEST_P(MoveTest, EndsWhereTheRulesSay)
 INSTANTIATE_TEST_SUITE_P(BallTest, MoveTest,
                          testing::Values(
                              // 540 - 150 = 390, normalised to 30.
-                             MoveCase{"left side", 4, 100, 150, 0, 3, 99, 30, 1},
-                             MoveCase{"right side", 315, 100, 30, 0, 316, 99, 150, 1},
-                             MoveCase{"top", 100, 21, 60, 0, 101, 20, 300, 1},
-                             MoveCase{"free", 100, 100, 45, 0, 101.4142f, 98.5858f, 45, 1},
-                             MoveCase{"faster", 100, 100, 270, 1, 100, 103, 270, 1},
-                             MoveCase{"slower", 100, 100, 270, -1, 100, 101, 270, 1},
+                             MoveCase{"left side", 4, 100, 150, 0, 3, 99, 30, taBall::Moved},
+                             MoveCase{"right side", 315, 100, 30, 0, 316, 99, 150, taBall::Moved},
+                             MoveCase{"top", 100, 21, 60, 0, 101, 20, 300, taBall::Moved},
+                             MoveCase{"free", 100, 100, 45, 0, 101.4142f, 98.5858f, 45,
+                                      taBall::Moved},
+                             MoveCase{"faster", 100, 100, 270, 1, 100, 103, 270, taBall::Moved},
+                             MoveCase{"slower", 100, 100, 270, -1, 100, 101, 270, taBall::Moved},
                              // Mirrored to 90, stored as 110; the ball is lost anyway.
-                             MoveCase{"bottom", 100, 249, 270, 0, 100, 251, 110, 2},
+                             MoveCase{"bottom", 100, 249, 270, 0, 100, 251, 110, taBall::Lost},
                              // Only the side turns the ball; the top is handled on a later move.
-                             MoveCase{"corner", 4, 20, 150, 0, 3, 19, 30, 1}));
+                             MoveCase{"corner", 4, 20, 150, 0, 3, 19, 30, taBall::Moved}));
 
 TEST(BallTest, CornerTurnsTheSecondAxisOnTheNextMove)
 {

@@ -29,7 +29,7 @@ protected:
         app->Release(PlayField::KeyFire);
     }
     int ShotCount() const { return field->shots.Count(); }
-    fwSDLSprite& Shot(int index) { return *dynamic_cast<fwSDLSprite*>(field->shots.At(index)); }
+    fwSDLSprite& Shot(int index) { return *field->shots.SpriteAt(index); }
 };
 
 TEST_F(PowerUpTest, CountsShotsOrSecondsAndRefreshes)
