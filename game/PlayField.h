@@ -146,7 +146,7 @@ public:
     Sint32 paddleY = 0;
 
 private:
-    // Step stages.
+    // The parts of Step, in the order it runs them.
     void MoveBalls();
     void LoseLife();
     void MovePaddle(SDLApp& app);

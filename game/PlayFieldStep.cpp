@@ -1,5 +1,7 @@
-// One frame of running play: the thirteen stages of Step in their order, and
-// the paddle (by keys or by the computer player).
+// One frame of running play, in this order: the balls move, a life is lost
+// when none is left, the paddle moves (by keys or by the computer player),
+// the pause key, firing, the shots, the falling power-ups, the paddle bounce,
+// the bricks, the running power-ups' countdown, and the clean-up of the dead.
 #include "PlayField.h"
 
 #include "Overlap.h"
@@ -100,7 +102,7 @@ void PlayField::AutoPlayPaddle()
 }
 
 // Returns whether the level is complete: no present breakable brick above the
-// wall row when the brick stage began. A brick destroyed now still counts, so
+// wall row when the brick scan began. A brick destroyed now still counts, so
 // completion shows one Step later.
 bool PlayField::HitBricks()
 {

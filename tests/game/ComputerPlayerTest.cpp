@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(ComputerPlayerTest, FollowTest,
                                          FollowCase{"right wall", 316, 280},
                                          FollowCase{"near the right wall", 299.9f, 279}));
 
-// A first ball lost in stage 1 is still followed in that Step; the next Step
-// follows the ball that is first by then.
+// A first ball lost while the balls move is still followed in that Step,
+// because the dead leave only at its clean-up; the next Step follows the ball
+// that is first by then.
 TEST_F(ComputerPlayerTest, FollowsTheLostFirstBallUntilItIsPurged)
 {
     StartScene();
