@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
         ExitGame = 8,
     };
 
-    // Rows of the options menu, top to bottom.
+    // Rows of the options menu, top to bottom, as OptionsEntries lists them.
     enum OptionRow : Sint32 {
         PlayMusicRow,
         MusicVolumeRow,
@@ -48,12 +49,110 @@ public:
         SpeedRow,
         SkinRow,
         ExitRow,
+        OptionRowCount,
     };
 
     // Setting values of musicMode.
     static constexpr Sint32 LevelMusic = 0; // each level starts the track named like it
     static constexpr Sint32 RandomMusic = 1;
     static constexpr Sint32 SingleSong = 2; // only then can "Music file" be chosen
+
+    // Where the menus draw: the top-left corners of their texts, and the
+    // arrow, which stands in front of the selected row a little below the
+    // row's own top.
+    static constexpr int MainMenuX = 40;
+    static constexpr int MainMenuTop = 50;
+    static constexpr int MainMenuSpacing = 30;
+    static constexpr int MainMenuArrowDrop = 8;
+    static constexpr int OptionsLabelX = 40;
+    static constexpr int OptionsValueX = 170;
+    static constexpr int OptionsTop = 10;
+    static constexpr int OptionsSpacing = 20;
+    static constexpr int OptionsArrowDrop = 2;
+    static constexpr int ArrowX = 15;
+    static constexpr int MainMenuRowY(int row) { return MainMenuTop + MainMenuSpacing * row; }
+    static constexpr int OptionsRowY(int row) { return OptionsTop + OptionsSpacing * row; }
+
+    // A text drawn at a fixed place with one of the application's fonts.
+    struct PlacedText {
+        SDLFont TarvolinApp::*font;
+        int x;
+        int y;
+        const char* text;
+    };
+
+    // A row of the main menu and the state that choosing it leads to.
+    struct MainMenuEntry {
+        const char* label;
+        AppState choice;
+    };
+
+    // How Left and Right move a number in the options menu: in steps that
+    // never go above high going up nor below low going down, or, when it
+    // wraps, one at a time and round from high to low and from low to high.
+    // A number chosen from a list the run finds (tracks, skins) takes high
+    // from last.
+    struct Range {
+        Sint32 low = 0;
+        Sint32 high = 0;
+        Sint32 step = 1;
+        bool wraps = false;
+        Sint32 (TarvolinApp::*last)() const = nullptr;
+
+        // value after one press: direction -1 for Left, +1 for Right.
+        Sint32 Move(Sint32 value, int direction, const TarvolinApp& app) const;
+    };
+
+    // A setting kept in "tarvolin.cfg": its key, the member that holds it
+    // (exactly one of number, flag and text), its value before any file is
+    // read, and the range the options menu keeps it in. Values read from
+    // the file are used as they are.
+    struct Setting {
+        const char* key;
+        Sint32 TarvolinApp::*number = nullptr;
+        bool TarvolinApp::*flag = nullptr;
+        char (TarvolinApp::*text)[256] = nullptr;
+        // A number, or 0 and 1 for off and on; a text starts empty.
+        Sint32 initial = 0;
+        Range range = {};
+        // Runs once a value has been read from the file.
+        void (TarvolinApp::*read)() = nullptr;
+        // False on a build that does not keep the setting, which then
+        // neither reads nor writes it; null for a setting every build keeps.
+        bool (*kept)() = nullptr;
+    };
+
+    // A row of the options menu. A row either shows and changes a setting's
+    // member (a number: its value, or its name when it has names, stepped
+    // within the setting's range; a flag: "On" or "Off", toggled), or has a
+    // shown and a change of its own.
+    struct OptionsEntry {
+        const char* label;
+        Sint32 TarvolinApp::*number = nullptr;
+        bool TarvolinApp::*flag = nullptr;
+        // Names of the number's values 0, 1, ...; a value without one shows
+        // nothing.
+        std::span<const char* const> names = {};
+        // The value column's text; empty for none.
+        std::string (TarvolinApp::*shown)() const = nullptr;
+        // Left (direction -1), or Right or Select (+1).
+        void (TarvolinApp::*change)(int direction) = nullptr;
+        // After each change of the row: puts the new value into effect.
+        void (TarvolinApp::*changed)() = nullptr;
+        // While true, Up and Down pass over the row.
+        bool (TarvolinApp::*skipped)() const = nullptr;
+    };
+
+    // The settings, in the order the file lists them.
+    static std::span<const Setting> Settings();
+    static std::span<const MainMenuEntry> MainMenuEntries();
+    static std::span<const OptionsEntry> OptionsEntries();
+    // The title line and by-line under the main menu and the credits.
+    static std::span<const PlacedText> TitleLines();
+    // The options menu's older title line and the by-line.
+    static std::span<const PlacedText> OptionsTitleLines();
+    // The credits' own lines, above the title lines.
+    static std::span<const PlacedText> CreditsLines();
 
     TarvolinApp();
     ~TarvolinApp() override;
@@ -84,6 +183,9 @@ public:
     void PlayMusicAt(int index);
     // Fades track index out; indices outside the music list are ignored.
     void StopMusicAt(int index);
+    // The text the options menu shows in that row's value column now; empty
+    // when it shows none.
+    std::string OptionsValue(int row) const;
 
 protected:
     Sint32 state = LoadingScreen;
@@ -118,12 +220,31 @@ protected:
 
 private:
     void ListSkins();
-    // Takes a skin name from the settings file; its folder, matched ignoring
-    // case, becomes skinIndex.
-    void ChooseSavedSkin(const char* name);
-    // The options menu's reaction to Left (increase false) or to Right and
-    // Space (increase true) on the selected row.
-    void ChangeOption(bool increase);
-    void ToggleMusic();
+    // The skin folder named like skinName, ignoring case, becomes skinIndex;
+    // none leaves the default images.
+    void ChooseSavedSkin();
     void SetSkinName(const char* name);
+    static void SetText(char (&text)[256], const char* value);
+    static const Setting* SettingOf(Sint32 TarvolinApp::*number);
+    static const Setting* SettingOf(char (TarvolinApp::*text)[256]);
+    static bool Kept(const Setting& setting);
+    void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
+
+    // The options menu.
+    // Up (-1) or Down (+1), passing over skipped rows.
+    void MoveOptionsArrow(int direction);
+    // Left (-1), or Right or Select (+1), on the selected row.
+    void ChangeOption(int direction);
+    void CountDownTrack();
+    std::string BrowsedTrackName() const;
+    std::string SkinShown() const;
+    void BrowseTrack(int direction);
+    void ChooseSkin(int direction);
+    void LeaveOptions(int direction);
+    void ApplyPlayMusic();
+    void ApplyMusicVolume();
+    void ApplySoundVolume();
+    bool NotSingleSong() const;
+    Sint32 LastTrack() const;
+    Sint32 LastSkin() const;
 };

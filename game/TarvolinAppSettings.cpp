@@ -1,6 +1,7 @@
-// The eight settings: their defaults, the skin list they choose from, and
-// "tarvolin.cfg", read once at start-up and written when the options menu is
-// left through its "Exit" row.
+// The settings, described once in Settings: their keys, members, defaults and
+// ranges; the skin list the skin is chosen from; and "tarvolin.cfg", read
+// once at start-up and written when the options menu is left through its
+// "Exit" row.
 #include "TarvolinApp.h"
 
 #include "ConfigFile.h"
@@ -21,19 +22,70 @@ const std::string ImageFolder = "data/images/";
 
 } // namespace
 
+std::span<const TarvolinApp::Setting> TarvolinApp::Settings()
+{
+    using App = TarvolinApp;
+    static constexpr Range Volume = {.low = 0, .high = 128, .step = 5};
+    static constexpr Setting settings[] = {
+        {.key = "Speed",
+         .number = &App::speed,
+         .initial = 200,
+         .range = {.low = 50, .high = 250, .step = 5}},
+        {.key = "MusicMode",
+         .number = &App::musicMode,
+         .initial = LevelMusic,
+         .range = {.low = LevelMusic, .high = SingleSong, .wraps = true}},
+        {.key = "MusicIndex",
+         .number = &App::musicIndex,
+         .initial = 0,
+         .range = {.wraps = true, .last = &App::LastTrack}},
+        {.key = "MusicVolume", .number = &App::musicVolume, .initial = 70, .range = Volume},
+        {.key = "FXVolume", .number = &App::fxVolume, .initial = 100, .range = Volume},
+        // Chosen in the menu by its index among the skins.
+        {.key = "Skin",
+         .text = &App::skinName,
+         .range = {.wraps = true, .last = &App::LastSkin},
+         .read = &App::ChooseSavedSkin},
+        {.key = "PlayMusic", .flag = &App::playMusic, .initial = true},
+        {.key = "ComputerPlayer", .flag = &App::computerPlayer, .initial = false},
+    };
+    return settings;
+}
+
+const TarvolinApp::Setting* TarvolinApp::SettingOf(Sint32 TarvolinApp::*number)
+{
+    for (const Setting& setting : Settings())
+        if (setting.number == number)
+            return &setting;
+    return nullptr;
+}
+
+const TarvolinApp::Setting* TarvolinApp::SettingOf(char (TarvolinApp::*text)[256])
+{
+    for (const Setting& setting : Settings())
+        if (setting.text == text)
+            return &setting;
+    return nullptr;
+}
+
+bool TarvolinApp::Kept(const Setting& setting)
+{
+    return !setting.kept || setting.kept();
+}
+
 void TarvolinApp::InitApp()
 {
-    musicVolume = 70;
-    fxVolume = 100;
-    playMusic = true;
-    speed = 200;
+    for (const Setting& setting : Settings()) {
+        if (setting.number)
+            this->*setting.number = setting.initial;
+        else if (setting.flag)
+            this->*setting.flag = setting.initial != 0;
+        else if (setting.text)
+            SetText(this->*setting.text, "");
+    }
+    skinIndex = 0;
     mainMenuItem = 0;
     optionsItem = 0;
-    computerPlayer = false;
-    SetSkinName("");
-    musicMode = LevelMusic;
-    musicIndex = 0;
-    skinIndex = 0;
 
     skins.push_back("default");
     ListSkins();
@@ -63,35 +115,34 @@ void TarvolinApp::LoadSettings()
     // reader has logged why.
     config.Read(SettingsFile);
 
-    if (config.Has("Speed"))
-        speed = config.GetInt("Speed");
-    if (config.Has("MusicMode"))
-        musicMode = config.GetInt("MusicMode");
-    if (config.Has("MusicIndex"))
-        musicIndex = config.GetInt("MusicIndex");
-    if (config.Has("MusicVolume"))
-        musicVolume = config.GetInt("MusicVolume");
-    if (config.Has("FXVolume"))
-        fxVolume = config.GetInt("FXVolume");
-    if (config.Has("PlayMusic"))
-        playMusic = config.GetBool("PlayMusic");
-    if (config.Has("ComputerPlayer"))
-        computerPlayer = config.GetBool("ComputerPlayer");
-    if (config.Has("Skin")) {
-        skinIndex = 0;
-        const std::string name = config.Get("Skin");
-        if (name.size() < sizeof skinName)
-            ChooseSavedSkin(name.c_str());
-        else
-            theLog.Write("TarvolinApp::LoadSettings - Skin name too long", name.c_str());
+    for (const Setting& setting : Settings()) {
+        if (!Kept(setting) || !config.Has(setting.key))
+            continue;
+        if (setting.number) {
+            this->*setting.number = config.GetInt(setting.key);
+        } else if (setting.flag) {
+            this->*setting.flag = config.GetBool(setting.key);
+        } else if (setting.text) {
+            const std::string value = config.Get(setting.key);
+            // Refused rather than cut: a cut name could name another folder.
+            if (value.size() >= sizeof(this->*setting.text)) {
+                const std::string message =
+                    std::string("TarvolinApp::LoadSettings - ") + setting.key + " name too long";
+                theLog.Write(message.c_str(), value.c_str());
+                continue;
+            }
+            SetText(this->*setting.text, value.c_str());
+        }
+        if (setting.read)
+            (this->*setting.read)();
     }
 }
 
-void TarvolinApp::ChooseSavedSkin(const char* name)
+void TarvolinApp::ChooseSavedSkin()
 {
-    SetSkinName(name);
     // A name that matches no folder keeps the default images but stays in
     // skinName until the options menu shows.
+    skinIndex = 0;
     for (size_t i = 1; i < skins.size(); ++i) {
         if (strcasecmp(skinName, skins[i].c_str()) == 0) {
             skinIndex = static_cast<Sint32>(i);
@@ -103,14 +154,16 @@ void TarvolinApp::ChooseSavedSkin(const char* name)
 void TarvolinApp::SaveSettings()
 {
     ConfigFile config;
-    config.SetInt("Speed", speed);
-    config.SetInt("MusicMode", musicMode);
-    config.SetInt("MusicIndex", musicIndex);
-    config.SetInt("MusicVolume", musicVolume);
-    config.SetInt("FXVolume", fxVolume);
-    config.Set("Skin", skinName);
-    config.SetBool("PlayMusic", playMusic);
-    config.SetBool("ComputerPlayer", computerPlayer);
+    for (const Setting& setting : Settings()) {
+        if (!Kept(setting))
+            continue;
+        if (setting.number)
+            config.SetInt(setting.key, this->*setting.number);
+        else if (setting.flag)
+            config.SetBool(setting.key, this->*setting.flag);
+        else if (setting.text)
+            config.Set(setting.key, this->*setting.text);
+    }
     // A failure is logged by the writer; the game goes on with the values it
     // holds.
     config.Write(SettingsFile);
@@ -118,7 +171,12 @@ void TarvolinApp::SaveSettings()
 
 void TarvolinApp::SetSkinName(const char* name)
 {
-    // Clears all of it, so nothing of a longer name is left behind.
-    std::memset(skinName, 0, sizeof skinName);
-    std::snprintf(skinName, sizeof skinName, "%s", name);
+    SetText(skinName, name);
+}
+
+void TarvolinApp::SetText(char (&text)[256], const char* value)
+{
+    // Clears all of it, so nothing of a longer value is left behind.
+    std::memset(text, 0, sizeof text);
+    std::snprintf(text, sizeof text, "%s", value);
 }
