@@ -69,9 +69,10 @@ bool PlayField::LoadMedia(const char* skinFolder)
         return false;
 
     powerUpImage.SetColorKey(0, 0, 0);
-    levelLabel.SetText(&bigFont, "Level");
-    ballsLabel.SetText(&bigFont, "Balls");
-    pointsLabel.SetText(&bigFont, "Points");
+    for (const HudField& field : HudFields()) {
+        if (field.label)
+            (this->*field.label).SetText(&bigFont, field.caption);
+    }
 
     // Column i of the sheet animates power-up kind i + 1, top to bottom.
     if (powerUpAnimations.Count() == 0) {
@@ -89,7 +90,7 @@ void PlayField::ResetGame()
 {
     finished = 0;
     levelNumber = 1;
-    lives = 3;
+    lives = StartLives;
     shownFps = 0;
     score = 0;
     playState = PlayState::Starting;

@@ -26,6 +26,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class SDLApp;
@@ -59,6 +60,37 @@ public:
     // kinds seconds.
     static constexpr int PowerUpShots = 10;
     static constexpr int PowerUpSeconds = 30;
+    static constexpr int StartLives = 3;
+
+    // A text the play field draws with bigFont, at its top-left corner.
+    struct PlacedText {
+        int x;
+        int y;
+        const char* text;
+    };
+    // The head-up display along the top of the screen: each caption with the
+    // number it labels to its right; the frame rate stands alone.
+    struct HudField {
+        SDLLabel PlayField::*label; // null for a number without a caption
+        const char* caption;
+        int captionX;
+        Sint32 PlayField::*number;
+        int numberX;
+    };
+    static constexpr int HudY = 0;
+    // Running power-ups stand down the right edge, as far right as their
+    // icons stay whole, each with its count (smallFont) beside it.
+    static constexpr int RunningX = 320 - PowerUpWidth;
+    static constexpr int RunningTop = 20;
+    static constexpr int RunningSpacing = 30;
+    static constexpr int RunningCountX = RunningX + 10;
+    static constexpr int RunningCountDrop = 10;
+    static constexpr int RunningY(int index) { return RunningTop + RunningSpacing * index; }
+
+    static std::span<const HudField> HudFields();
+    // The message shown in a state; none for most states.
+    static std::span<const PlacedText> Message(PlayState state);
+
     // Entries of bricks that the Wall power-up fills.
     static constexpr int WallFirst = 300;
     static constexpr int WallCount = 20;

@@ -1,5 +1,6 @@
 // Drawing the play field: the HUD, running power-ups, bricks, sprites, the
-// paddle and the message of the state, in that order.
+// paddle and the message of the state, in that order, with the HUD's and the
+// messages' texts and places.
 #include "PlayField.h"
 
 #include "LevelFormat.h"
@@ -14,11 +15,41 @@ constexpr Uint32 HitOutlineColor = 0xFFFF0000;
 
 } // namespace
 
+std::span<const PlayField::HudField> PlayField::HudFields()
+{
+    static constexpr HudField fields[] = {
+        {&PlayField::levelLabel, "Level", 10, &PlayField::levelNumber, 55},
+        {&PlayField::ballsLabel, "Balls", 80, &PlayField::lives, 130},
+        {&PlayField::pointsLabel, "Points", 160, &PlayField::score, 210},
+        {nullptr, nullptr, 0, &PlayField::shownFps, 300},
+    };
+    return fields;
+}
+
+std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
+{
+    static constexpr PlacedText loading[] = {{100, 160, "Loading Level"}};
+    static constexpr PlacedText paused[] = {{100, 160, "Paused"}};
+    static constexpr PlacedText ready[] = {
+        {80, 160, "press select to start"},
+        {80, 180, "press start key for menu"},
+    };
+    static constexpr PlacedText gameOver[] = {{100, 160, "GAME OVER"}};
+    switch (state) {
+    case PlayState::LoadingLevel: return loading;
+    case PlayState::Paused: return paused;
+    case PlayState::Ready: return ready;
+    case PlayState::GameOver: return gameOver;
+    default: return {};
+    }
+}
+
 void PlayField::Paint(SDL_Surface* screen)
 {
     PaintHud(screen);
+    // While the next level loads, only the HUD and the message show.
     if (playState == PlayState::LoadingLevel) {
-        bigFont.DrawText(screen, 100, 160, "Loading Level");
+        PaintMessage(screen);
         return;
     }
     PaintActivePowerUps(screen);
@@ -30,28 +61,26 @@ void PlayField::Paint(SDL_Surface* screen)
 
 void PlayField::PaintHud(SDL_Surface* screen)
 {
-    levelLabel.Draw(screen, 10, 0);
-    ballsLabel.Draw(screen, 80, 0);
-    pointsLabel.Draw(screen, 160, 0);
-    bigFont.DrawInt(screen, 55, 0, levelNumber);
-    bigFont.DrawInt(screen, 130, 0, lives);
-    bigFont.DrawInt(screen, 210, 0, score);
-    bigFont.DrawInt(screen, 300, 0, shownFps);
+    for (const HudField& field : HudFields()) {
+        if (field.label)
+            (this->*field.label).Draw(screen, field.captionX, HudY);
+    }
+    for (const HudField& field : HudFields())
+        bigFont.DrawInt(screen, field.numberX, HudY, this->*field.number);
 }
 
 // Running power-ups are not animated: each shows the frame it was caught in.
-// The column stands as far right as the 23-pixel icons stay whole.
 void PlayField::PaintActivePowerUps(SDL_Surface* screen)
 {
-    int y = 20;
+    int shown = 0;
     for (int i = 0; i < activePowerUps.Count(); ++i) {
         CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
         if (!powerUp)
             continue;
-        powerUp->SetPosition(297, y);
+        const int y = RunningY(shown++);
+        powerUp->SetPosition(RunningX, y);
         powerUp->Draw(screen);
-        smallFont.DrawInt(screen, 307, y + 10, powerUp->Remaining());
-        y += 30;
+        smallFont.DrawInt(screen, RunningCountX, y + RunningCountDrop, powerUp->Remaining());
     }
 }
 
@@ -95,15 +124,8 @@ void PlayField::PaintSprites(SDL_Surface* screen)
 
 void PlayField::PaintMessage(SDL_Surface* screen)
 {
-    switch (playState) {
-    case PlayState::Paused: bigFont.DrawText(screen, 100, 160, "Paused"); break;
-    case PlayState::Ready:
-        bigFont.DrawText(screen, 80, 160, "press select to start");
-        bigFont.DrawText(screen, 80, 180, "press start key for menu");
-        break;
-    case PlayState::GameOver: bigFont.DrawText(screen, 100, 160, "GAME OVER"); break;
-    default: break;
-    }
+    for (const PlacedText& text : Message(playState))
+        bigFont.DrawText(screen, text.x, text.y, text.text);
 }
 
 fwSDLImage* PlayField::BrickImage(int kind)
