@@ -91,8 +91,9 @@ protected:
     void TearDown() override;
 
     // The default skin, the shot image, fonts, sounds, the loading screen's
-    // pictures, the arrow, three tracks and "data/levels/level1.txt".
-    void WriteData();
+    // pictures, the arrow, three tracks and "data/levels/level1.txt". A test
+    // of the shipped data puts that in place instead.
+    virtual void WriteData();
     // A skin folder under "data/images/".
     void WriteSkin(const std::string& name);
     // A level with one row of bricks, under "data/levels/".

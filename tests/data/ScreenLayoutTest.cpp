@@ -1,0 +1,249 @@
+// Every text and icon of the menus, the credits and the play field lies
+// inside the 320 x 240 screen, and the title lines stand apart, with the
+// shipped fonts: the game runs on the shipped data, and its own texts,
+// places and fonts are measured where their visible pixels land.
+#include "TarvolinAppFixture.h"
+
+#include "HeldKeys.h"
+#include "LevelData.h"
+#include "LevelFormat.h"
+#include "ShippedFiles.h"
+#include "ShippedPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using App = TarvolinApp;
+
+// Room around the screen on the drawing canvas, so that whatever runs off
+// the screen is still drawn and seen.
+constexpr int Margin = 160;
+
+// What was placed where: a text's visible pixels or an icon's frame.
+struct Placed {
+    std::string what;
+    SDL_Rect box;
+};
+
+std::string Describe(const SDL_Rect& box)
+{
+    return "(" + std::to_string(box.x) + ", " + std::to_string(box.y) + ") to (" +
+           std::to_string(box.x + box.w - 1) + ", " + std::to_string(box.y + box.h - 1) + ")";
+}
+
+class ScreenLayoutTest : public TarvolinAppTest {
+protected:
+    void WriteData() override { std::filesystem::create_directory_symlink(DataPath(""), "data"); }
+
+    void TearDown() override
+    {
+        canvas.reset();
+        TarvolinAppTest::TearDown();
+    }
+
+    // Where the visible pixels of the text land when the font draws it at
+    // (x, y); w and h are 0 when nothing shows.
+    SDL_Rect DrawnBox(SDLFont& font, int x, int y, const std::string& text)
+    {
+        if (!canvas)
+            canvas.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 320 + 2 * Margin, 240 + 2 * Margin,
+                                              screen->format->BitsPerPixel, screen->format->Rmask,
+                                              screen->format->Gmask, screen->format->Bmask, 0));
+        SDL_FillRect(canvas.get(), nullptr, 0);
+        font.DrawText(canvas.get(), x + Margin, y + Margin, text.c_str());
+        int left = canvas->w, top = canvas->h, right = -1, bottom = -1;
+        for (int row = 0; row < canvas->h; ++row)
+            for (int column = 0; column < canvas->w; ++column)
+                if (ColorAt(canvas.get(), column, row) != 0) {
+                    left = std::min(left, column);
+                    right = std::max(right, column);
+                    top = std::min(top, row);
+                    bottom = std::max(bottom, row);
+                }
+        if (right < 0)
+            return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+        return SDL_Rect{static_cast<Sint16>(left - Margin), static_cast<Sint16>(top - Margin),
+                        static_cast<Uint16>(right - left + 1),
+                        static_cast<Uint16>(bottom - top + 1)};
+    }
+
+    SDL_Rect Text(SDLFont& font, int x, int y, const std::string& text)
+    {
+        const SDL_Rect box = DrawnBox(font, x, y, text);
+        EXPECT_GT(box.w, 0) << '"' << text << "\" shows nothing";
+        placed.push_back({'"' + text + '"', box});
+        return box;
+    }
+
+    SDL_Rect Text(const App::PlacedText& text)
+    {
+        return Text((*app).*text.font, text.x, text.y, text.text);
+    }
+
+    void Icon(const std::string& what, SDL_Rect box) { placed.push_back({what, box}); }
+
+    void MainMenuAndCredits()
+    {
+        const std::span<const App::MainMenuEntry> entries = App::MainMenuEntries();
+        for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
+            Text(app->titleFont, App::MainMenuX, App::MainMenuRowY(row), entries[row].label);
+            Arrow(App::MainMenuRowY(row) + App::MainMenuArrowDrop);
+        }
+        for (const App::PlacedText& line : App::CreditsLines())
+            Text(line);
+    }
+
+    void Options()
+    {
+        const std::span<const App::OptionsEntry> entries = App::OptionsEntries();
+        for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
+            const int y = App::OptionsRowY(row);
+            Text(app->menuFont, App::OptionsLabelX, y, entries[row].label);
+            Arrow(y + App::OptionsArrowDrop);
+            for (const std::string& value : ValuesShown(row))
+                Text(app->menuFont, App::OptionsValueX, y, value);
+        }
+    }
+
+    // Every value the row shows while Right, then Left, take it through its
+    // range, starting from the defaults.
+    std::set<std::string> ValuesShown(int row)
+    {
+        std::set<std::string> shown;
+        if (row == App::ExitRow)
+            return shown;
+        app->state = App::OptionsMenu;
+        app->optionsItem = row;
+        Frame();
+        for (int key : {Key::Right, Key::Left}) {
+            const std::string first = app->OptionsValue(row);
+            std::string last = first;
+            shown.insert(first);
+            for (int press = 0; press < 100; ++press) {
+                Press(key);
+                Frame();
+                const std::string value = app->OptionsValue(row);
+                shown.insert(value);
+                // At the end of its range, or round to where it began.
+                if (value == last || value == first)
+                    break;
+                last = value;
+            }
+        }
+        shown.erase("");
+        return shown;
+    }
+
+    void Arrow(int y)
+    {
+        Icon("the arrow",
+             SDL_Rect{App::ArrowX, static_cast<Sint16>(y), static_cast<Uint16>(app->arrow.Width()),
+                      static_cast<Uint16>(app->arrow.Height())});
+    }
+
+    void Hud()
+    {
+        PlayField& field = app->playField;
+        for (const PlayField::HudField& hud : PlayField::HudFields()) {
+            if (hud.label)
+                Text(field.bigFont, hud.captionX, PlayField::HudY, hud.caption);
+            for (int value : HudValues(hud.number))
+                Text(field.bigFont, hud.numberX, PlayField::HudY, std::to_string(value));
+        }
+        for (int state = static_cast<int>(PlayState::Created);
+             state <= static_cast<int>(PlayState::Leaving); ++state)
+            for (const PlayField::PlacedText& text : PlayField::Message(PlayState(state)))
+                Text(field.bigFont, text.x, text.y, text.text);
+        // At most one of each kind runs at a time.
+        for (int index = 0; index < static_cast<int>(std::size(PowerUpCodes)); ++index) {
+            const int y = PlayField::RunningY(index);
+            Icon("running power-up " + std::to_string(index),
+                 SDL_Rect{PlayField::RunningX, static_cast<Sint16>(y), PlayField::PowerUpWidth,
+                          PlayField::PowerUpHeight});
+            for (int count = 0; count <= PlayField::PowerUpSeconds; ++count)
+                Text(field.smallFont, PlayField::RunningCountX, y + PlayField::RunningCountDrop,
+                     std::to_string(count));
+        }
+    }
+
+    // The numbers a HUD field can show: every level of the shipped set,
+    // every count of lives, every frame rate the frame pacing allows, and
+    // the score of clearing every shipped level.
+    std::vector<int> HudValues(Sint32 PlayField::*number)
+    {
+        std::vector<int> values;
+        auto upTo = [&](int first, int last) {
+            for (int value = first; value <= last; ++value)
+                values.push_back(value);
+        };
+        if (number == &PlayField::levelNumber)
+            upTo(1, static_cast<int>(ShippedLevels().size()));
+        else if (number == &PlayField::lives)
+            upTo(0, PlayField::StartLives);
+        else if (number == &PlayField::shownFps)
+            upTo(0, 1000 / HeldKeys::FrameMilliseconds);
+        else if (number == &PlayField::score)
+            values.push_back(ScoreOfEveryShippedLevel());
+        else
+            ADD_FAILURE() << "a HUD number without a known range";
+        return values;
+    }
+
+    static int ScoreOfEveryShippedLevel()
+    {
+        int score = 0;
+        for (int level : ShippedLevels()) {
+            LevelData data;
+            // Where the grid lies on the screen does not matter to the score.
+            EXPECT_EQ(1, data.Loading(ShippedLevel(level).c_str(), 0));
+            for (const BrickSlot& slot : data.slots)
+                if (slot.present == 1 && slot.breakable == 1)
+                    score += slot.points * FindBrickByKind(slot.kind)->hits;
+        }
+        return score;
+    }
+
+    // True when the boxes share no pixel and no edge: a row or column of
+    // screen lies between them.
+    static bool Apart(const SDL_Rect& a, const SDL_Rect& b)
+    {
+        return a.x + a.w < b.x || b.x + b.w < a.x || a.y + a.h < b.y || b.y + b.h < a.y;
+    }
+
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> canvas;
+    std::vector<Placed> placed;
+};
+
+TEST_F(ScreenLayoutTest, EveryTextAndIconLiesInsideTheScreenAndTheTitleLinesStandApart)
+{
+    Load();
+    MainMenuAndCredits();
+    Options();
+    Hud();
+    for (std::span<const App::PlacedText> lines : {App::TitleLines(), App::OptionsTitleLines()}) {
+        ASSERT_EQ(2u, lines.size());
+        const SDL_Rect title = Text(lines[0]);
+        const SDL_Rect byLine = Text(lines[1]);
+        EXPECT_TRUE(Apart(title, byLine))
+            << '"' << lines[0].text << "\" at " << Describe(title) << " and \"" << lines[1].text
+            << "\" at " << Describe(byLine);
+    }
+
+    std::string outside;
+    for (const Placed& item : placed)
+        if (item.box.x < 0 || item.box.y < 0 || item.box.x + item.box.w > 320 ||
+            item.box.y + item.box.h > 240)
+            outside += "\n  " + item.what + " at " + Describe(item.box);
+    EXPECT_TRUE(outside.empty()) << "off the screen:" << outside;
+}
+
+} // namespace
