@@ -1,8 +1,7 @@
 // The ball on its own: angle rules, flight and bounces inside its area, where
-// it touches a rectangle; the overlap rule; dropping dead sprites.
+// it touches a rectangle; the overlap rule.
 #include "Overlap.h"
 #include "taBall.h"
-#include "taSprites.h"
 
 #include <gtest/gtest.h>
 
@@ -156,41 +155,5 @@ INSTANTIATE_TEST_SUITE_P(
                     OverlapCase{{-5, -5, 10, 10}, {4, 4, 1, 1}, true},
                     // 32760 + 20 - 1 does not fit 16 bits; the sum must not wrap.
                     OverlapCase{{32760, 0, 20, 10}, {32767, 5, 1, 1}, true}));
-
-// Counts its destructions, so a purge can be seen to destroy.
-class CountedSprite : public taSprite {
-public:
-    explicit CountedSprite(int* destroyed)
-        : destroyed(destroyed)
-    {
-    }
-    ~CountedSprite() override { ++*destroyed; }
-    int* destroyed;
-};
-
-TEST(BallTest, PurgeDeadDestroysDeadMembersAndKeepsTheOrder)
-{
-    int destroyed = 0;
-    taSprites sprites;
-    CountedSprite* kept[3];
-    for (int i = 0; i < 6; ++i) {
-        auto* sprite = new CountedSprite(&destroyed);
-        sprite->SetAlive();
-        if (i % 2 == 1)
-            sprite->Kill();
-        else
-            kept[i / 2] = sprite;
-        sprites.Add(sprite);
-    }
-    sprites.Add(nullptr);
-
-    sprites.PurgeDead();
-
-    EXPECT_EQ(3, destroyed);
-    ASSERT_EQ(4, sprites.Count());
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(kept[i], sprites.At(i));
-    EXPECT_EQ(nullptr, sprites.At(3));
-}
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game's sprite lists as owners: a sprite handed to a list with Add
-// belongs to it, a power-up taken out with TakeAt belongs to the caller, and
-// the typed accessors see only members of their type.
+// belongs to it, a power-up taken out with TakeAt belongs to the caller, the
+// typed accessors see only members of their type, and dead sprites die when
+// their list is purged.
 #include "TAPowerUps.h"
 #include "fwObject.h"
 #include "taBalls.h"
@@ -13,15 +14,17 @@
 namespace {
 
 // Counts its destructions, so a test sees who destroyed it and when.
-class CountedPowerUp : public CustomPowerUp {
+template <class Sprite>
+class Counted : public Sprite {
 public:
-    explicit CountedPowerUp(int* destroyed)
+    explicit Counted(int* destroyed)
         : destroyed(destroyed)
     {
     }
-    ~CountedPowerUp() override { ++*destroyed; }
+    ~Counted() override { ++*destroyed; }
     int* destroyed;
 };
+using CountedPowerUp = Counted<CustomPowerUp>;
 
 TEST(SpriteListTest, AddTakesTheSpriteOverAndReturnsItsIndex)
 {
@@ -77,6 +80,31 @@ TEST(SpriteListTest, TakeAtWithoutAPowerUpThereLeavesTheListAlone)
     EXPECT_EQ(stranger, list.At(1));
     EXPECT_EQ(nullptr, list.PowerUpAt(1));
     EXPECT_EQ(nullptr, list.SpriteAt(1));
+}
+
+TEST(SpriteListTest, PurgeDeadDestroysDeadMembersAndKeepsTheOrder)
+{
+    int destroyed = 0;
+    taSprites sprites;
+    taSprite* kept[3];
+    for (int i = 0; i < 6; ++i) {
+        auto* sprite = new Counted<taSprite>(&destroyed);
+        sprite->SetAlive();
+        if (i % 2 == 1)
+            sprite->Kill();
+        else
+            kept[i / 2] = sprite;
+        sprites.Add(sprite);
+    }
+    sprites.Add(nullptr);
+
+    sprites.PurgeDead();
+
+    EXPECT_EQ(3, destroyed);
+    ASSERT_EQ(4, sprites.Count());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kept[i], sprites.At(i));
+    EXPECT_EQ(nullptr, sprites.At(3));
 }
 
 } // namespace
