@@ -1,9 +1,9 @@
 #include "TLevelData.h"
 
 #include "EInOutError.h"
+#include "SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,9 +43,8 @@ void ClearLevel(TLevelData& level)
 void LoadLevelFile(const QString& path, TLevelData& level)
 {
     level = TLevelData{};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open"), path, file.errorString());
+    QFile file;
+    OpenRegularFile(file, path);
 
     std::string rest;
     for (int row = 0; !file.atEnd() && row < LevelRows; ++row) {
@@ -80,14 +79,7 @@ bool SaveLevelFile(const QString& path, TLevelData& level)
     grid.name = level.Name;
     const std::string text = FormatLevel(grid);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create"), path, file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write"), path, file.errorString());
-
+    SafeWriteFile(path, QByteArray::fromStdString(text));
     level.FileName = path;
     return true;
 }

@@ -28,12 +28,15 @@ struct TLevelData {
 void ClearLevel(TLevelData& level);
 
 // Replaces the record with the file's level. Raises EInOutError when the file
-// cannot be opened or read; the record is then left zeroed. The first ten
-// lines are always grid lines, so in a shorter file a ":" line and the name
-// after it are read as grid rows, as level files have always been read.
+// cannot be opened or read, or is no regular file (a FIFO or a device is
+// refused at once, never waited on); the record is then left zeroed. The
+// first ten lines are always grid lines, so in a shorter file a ":" line and
+// the name after it are read as grid rows, as level files have always been
+// read.
 void LoadLevelFile(const QString& path, TLevelData& level);
 
 // Writes the canonical form and sets FileName; Modified stays as it is. The
-// text goes to a new file that replaces the old one only when complete, so a
-// failed save leaves the previous file intact. Raises EInOutError on failure.
+// text replaces the old file only when complete (SafeWriteFile), so a failed
+// or interrupted save leaves the previous file intact. Raises EInOutError on
+// failure.
 bool SaveLevelFile(const QString& path, TLevelData& level);

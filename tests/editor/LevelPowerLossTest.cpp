@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,16 +81,20 @@ TEST(LevelPowerLossTest, KilledSaveLeavesTheOldOrTheNewLevel)
         ASSERT_EQ(listed, QStringList{QStringLiteral("level1.txt")});
     }
 
-    // A save stopped before its final rename can leave the writer's temporary
-    // file behind, named like "level1.txt.XXXXXX"; the listing above shows it
-    // never passes for a level.
-    int leftovers = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        ++leftovers;
-    RecordProperty("TemporaryFilesLeft", leftovers - 1);
+    // A save stopped before its rename leaves its temporary file behind,
+    // and the next save clears and reuses it: never more than that one.
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename() != "level1.txt")
+            leftovers.push_back(entry.path().filename().string());
+    RecordProperty("TemporaryFilesLeft", static_cast<int>(leftovers.size()));
+    EXPECT_LE(leftovers.size(), 1u);
+    for (const std::string& name : leftovers)
+        EXPECT_EQ("level1.txt.new", name);
     // Leftovers do not stand in the way of the next save.
     ASSERT_TRUE(SaveLevelFile(path, second));
     EXPECT_EQ(TempDir::Read(path.toStdString()), SecondText);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("level1.txt.new")));
 }
 
 } // namespace

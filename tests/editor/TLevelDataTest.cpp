@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
+#include <filesystem>
+#include <sched.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +210,113 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"missing file", "missing.txt", "No such file or directory"},
                       PathCase{"missing folder", "nowhere/level.txt", "No such file or directory"},
                       PathCase{"a folder", "folder", "directory"}));
+
+TEST(TLevelDataTest, SpecialFilesAreRefusedWithoutWaiting)
+{
+    TempDir dir;
+    ASSERT_EQ(0, mkfifo(dir.File("fifo.txt").c_str(), 0644));
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.txt"));
+    for (const std::string& path :
+         {dir.File("fifo.txt"), dir.File("zero.txt"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        TLevelData level;
+        try {
+            LoadLevelFile(Q(path), level);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EInOutError& error) {
+            EXPECT_NE(nullptr, std::strstr(error.what(), "Not a regular file")) << error.what();
+        }
+        EXPECT_FALSE(level.Valid);
+    }
+}
+
+std::vector<std::string> FolderEntries(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TLevelDataTest, SaveReusesAStaleTemporaryFileAndLeavesNothingBeside)
+{
+    TempDir dir;
+    const std::string path = dir.Write("level.txt", CanonicalLevel({"1."}));
+    dir.Write("level.txt.new", "left by a save that was cut short");
+    TLevelData level;
+    ClearLevel(level);
+    level.Cells[0][0] = {2, 0};
+    SaveLevelFile(Q(path), level);
+
+    EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(path));
+    EXPECT_EQ(std::vector<std::string>{"level.txt"}, FolderEntries(dir));
+}
+
+TEST(TLevelDataTest, SaveThroughALinkKeepsTheLink)
+{
+    TempDir dir;
+    const std::string target = dir.Write("real/level.txt", CanonicalLevel({"1."}));
+    std::filesystem::create_symlink(target, dir.File("level.txt"));
+    TLevelData level;
+    ClearLevel(level);
+    level.Cells[0][0] = {3, 0};
+    SaveLevelFile(Q(dir.File("level.txt")), level);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("level.txt")));
+    EXPECT_EQ(CanonicalLevel({"3."}), TempDir::Read(target));
+}
+
+// Runs the saves in a child that has no right to create files in the folder.
+// Root has every right, so as root the child first enters a user namespace
+// of its own, where root's files no longer belong to it.
+enum ChildResult { BothAsExpected = 0, InPlaceFailed = 1, NewFileWritten = 2, NoNamespace = 3 };
+
+int SaveWithoutFolderRights(const QString& existing, const QString& fresh)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0)
+            _exit(NoNamespace);
+        TLevelData level;
+        ClearLevel(level);
+        level.Cells[0][0] = {2, 0};
+        try {
+            SaveLevelFile(existing, level);
+        } catch (const EInOutError&) {
+            _exit(InPlaceFailed);
+        }
+        try {
+            SaveLevelFile(fresh, level);
+            _exit(NewFileWritten);
+        } catch (const EInOutError&) {
+            _exit(BothAsExpected);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TLevelDataTest, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    TempDir dir;
+    const std::string path = dir.Write("levels/level1.txt", CanonicalLevel({"1."}));
+    const std::filesystem::path folder = dir.File("levels");
+    std::filesystem::permissions(path, std::filesystem::perms(0666));
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    const int result = SaveWithoutFolderRights(Q(path), Q(dir.File("levels/level2.txt")));
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    if (result == NoNamespace)
+        GTEST_SKIP() << "no user namespace to drop root's rights in";
+
+    EXPECT_EQ(BothAsExpected, result);
+    EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(path));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"level1.txt"}, names);
+}
 
 class UnwritablePathTest : public ::testing::TestWithParam<PathCase> {};
 
