@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,6 +76,7 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(829, 358);
     move(348, 156);
+    FitOnScreen();
 
     AskConfirmation = [this](const QString& text) {
         return QMessageBox::question(this, QStringLiteral("Confirm"), text,
@@ -101,6 +103,30 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::FitOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    // The frame (title bar, borders) is known only once the window shows;
+    // until then allow for a usual one.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(8, 31, 8, 8);
+    const QRect area = screen.marginsRemoved(frame);
+    QRect place = geometry();
+    place.setSize(place.size().boundedTo(area.size()));
+    if (place.right() > area.right())
+        place.moveRight(area.right());
+    if (place.bottom() > area.bottom())
+        place.moveBottom(area.bottom());
+    if (place.left() < area.left())
+        place.moveLeft(area.left());
+    if (place.top() < area.top())
+        place.moveTop(area.top());
+    setGeometry(place);
 }
 
 void TMainForm::LoadMenuPictures()
@@ -258,16 +284,22 @@ void TMainForm::FormCreate()
     BrickList = std::make_unique<TBrickList>();
     PowerUpList = std::make_unique<TPowerUpList>();
 
+    // A picture that cannot be read is reported and leaves out its entry
+    // only: the rest of the palettes and the editor go on working.
     for (const BrickCode& brick : BrickCodes)
-        BrickList->AddItem(static_cast<std::uint8_t>(brick.kind),
-                           QString::fromLatin1(brick.editorBitmap),
-                           QString::fromLatin1(brick.paletteText));
+        TEditorApplication::Protect([&] {
+            BrickList->AddItem(static_cast<std::uint8_t>(brick.kind),
+                               QString::fromLatin1(brick.editorBitmap),
+                               QString::fromLatin1(brick.paletteText));
+        });
     BrickList->FillToolBar(ilBricks, tbBricks, std::bind_front(&TMainForm::BrickButtonClick, this));
 
     for (const PowerUpCode& powerUp : PowerUpCodes)
-        PowerUpList->AddItem(static_cast<std::uint8_t>(powerUp.value),
-                             QString::fromLatin1(powerUp.editorBitmap),
-                             QString::fromLatin1(powerUp.paletteText));
+        TEditorApplication::Protect([&] {
+            PowerUpList->AddItem(static_cast<std::uint8_t>(powerUp.value),
+                                 QString::fromLatin1(powerUp.editorBitmap),
+                                 QString::fromLatin1(powerUp.paletteText));
+        });
     PowerUpList->FillToolBar(ilPowerUps, tbPowerUps,
                              std::bind_front(&TMainForm::PowerUpButtonClick, this));
 
@@ -306,12 +338,12 @@ void TMainForm::menExitClick()
 
 void TMainForm::lvLevelsChanging(QListWidgetItem*, bool& allowChange)
 {
-    allowChange = ConfirmSave();
+    allowChange = followingLevel || ConfirmSave();
 }
 
 void TMainForm::lvLevelsSelectItem(QListWidgetItem* item, bool selected)
 {
-    if (!selected || !item)
+    if (!selected || !item || followingLevel)
         return;
     LoadLevel(item->text());
     labLevel->setText(QStringLiteral("Level: ") + Level.FileName);
@@ -330,6 +362,7 @@ void TMainForm::btnNewLevelClick()
 {
     ClearLevel(Level);
     labLevel->setText(QStringLiteral("Level: New one"));
+    FollowLevelInList(nullptr);
     dgrdField->update();
 }
 
@@ -338,7 +371,7 @@ void TMainForm::btnSaveLevelClick()
     if (Level.FileName.isEmpty()) {
         const QString path = NewLevelFileName();
         SaveLevelFile(path, Level);
-        AddLevelItem(QFileInfo(path).fileName());
+        FollowLevelInList(AddLevelItem(QFileInfo(path).fileName()));
     } else {
         SaveLevelFile(Level.FileName, Level);
     }
@@ -381,7 +414,10 @@ void TMainForm::menTestLevelClick()
 {
     const QString program = programFolder + GameProgram;
     const QString testFile = programFolder + LevelsFolder + QStringLiteral("test.lvl");
-    if (!SaveLevelFile(testFile, Level))
+    // A copy goes to the test file: the level keeps its own file, so a later
+    // save still writes there.
+    TLevelData copy = Level;
+    if (!SaveLevelFile(testFile, copy))
         return;
     const int error = ShellOpen(this, program, {QStringLiteral("--level=test.lvl")}, programFolder);
     if (error != 0)
@@ -479,11 +515,25 @@ int TMainForm::LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem
     return number1 < number2 ? -1 : number1 > number2 ? 1 : 0;
 }
 
-void TMainForm::AddLevelItem(const QString& caption)
+QListWidgetItem* TMainForm::AddLevelItem(const QString& caption)
 {
     auto* item = new QListWidgetItem(caption);
     int row = 0;
     while (row < lvLevels->count() && LevelsCompare(lvLevels->item(row), item) <= 0)
         ++row;
     lvLevels->insertItem(row, item);
+    return item;
+}
+
+void TMainForm::FollowLevelInList(QListWidgetItem* item)
+{
+    // The level is in the grid already: no question, no loading.
+    followingLevel = true;
+    if (item) {
+        lvLevels->setCurrentItem(item);
+        lvLevels->scrollToItem(item);
+    } else {
+        lvLevels->clearSelection();
+    }
+    followingLevel = false;
 }

@@ -109,7 +109,11 @@ private:
     void ReleaseButtons(QToolBar* toolBar);
     int LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem* item2) const;
     // Inserts a list item where LevelsCompare puts it.
-    void AddLevelItem(const QString& caption);
+    QListWidgetItem* AddLevelItem(const QString& caption);
+    // Highlights the item of the level in the grid (none for a new level).
+    void FollowLevelInList(QListWidgetItem* item);
+    // Moves and if need be shrinks the window into the available screen.
+    void FitOnScreen();
 
     // A slot that runs the handler and hands an error leaving it to the
     // application's error display.
@@ -122,4 +126,5 @@ private:
     }
 
     QString programFolder;
+    bool followingLevel = false; // the list's highlight moves to the level in the grid
 };

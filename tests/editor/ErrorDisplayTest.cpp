@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,18 +36,49 @@ TEST_F(ErrorDisplayTest, ErrorsLeavingEventHandlersReachTheDisplay)
     EXPECT_EQ(QStringList{"Cannot open \"x.txt\": broken"}, errors);
 }
 
-TEST_F(ErrorDisplayTest, MissingPaletteBitmapIsReportedAndTheWindowOpens)
+struct BrokenBitmapCase {
+    const char* title;
+    const char* file;
+    bool cut; // cut inside its pixels rather than missing
+    const char* reason;
+    friend void PrintTo(const BrokenBitmapCase& c, std::ostream* out) { *out << c.title; }
+};
+
+class BrokenBitmapTest : public MainFormTest,
+                         public ::testing::WithParamInterface<BrokenBitmapCase> {};
+
+TEST_P(BrokenBitmapTest, IsNamedAndTheRestOfTheEditorWorks)
 {
-    WriteLevel("level1.txt", CanonicalLevel({}));
-    std::filesystem::remove(work.File("editor/images/brick003.bmp"));
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    const std::string path = work.File(GetParam().file);
+    if (GetParam().cut) {
+        const std::string whole = TempDir::Read(path);
+        work.Write(GetParam().file, whole.substr(0, whole.size() - 40));
+    } else {
+        std::filesystem::remove(path);
+    }
     Open();
 
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains("editor/images/brick003.bmp")) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains("No such file or directory")) << errors[0].toStdString();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(nullptr, BrickButton(0));
+    EXPECT_TRUE(errors[0].contains(GetParam().file)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(GetParam().reason)) << errors[0].toStdString();
+    EXPECT_EQ(QStringList{"level1.txt"}, Captions());
+    EXPECT_EQ(9 + 6, form->tbBricks->actions().size() + form->tbPowerUps->actions().size());
+    Click(ButtonWithHint(form->tbBricks, "Brick Fixed"));
+    Click(ButtonWithHint(form->tbPowerUps, "PowerUp - Wall"));
+    ClickCell(0, 0);
+    EXPECT_EQ(10, Cell(0, 0).Brick);
+    EXPECT_EQ(6, Cell(0, 0).PowerUp);
+    answers = {QMessageBox::No};
+    SelectLevel("level1.txt");
+    EXPECT_EQ(1, Cell(0, 0).Brick);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, BrokenBitmapTest,
+                         ::testing::Values(BrokenBitmapCase{"missing", "editor/images/brick003.bmp",
+                                                            false, "No such file or directory"},
+                                           BrokenBitmapCase{"cut", "editor/images/pu_vio.bmp", true,
+                                                            "cut short"}));
 
 TEST_F(ErrorDisplayTest, MissingToolbarPictureIsReportedAndTheWindowWorks)
 {
@@ -75,6 +107,26 @@ TEST_F(ErrorDisplayTest, ShortcutsReachTheHandlers)
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->Level.FileName.isEmpty(); }, 5000));
     EXPECT_EQ("Level: New one", form->labLevel->text());
+}
+
+TEST_F(ErrorDisplayTest, SpecialFilesInTheListGiveAFileError)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    ASSERT_EQ(0, mkfifo(work.File("data/levels/level2.txt").c_str(), 0644));
+    std::filesystem::create_symlink("/dev/zero", work.File("data/levels/level3.txt"));
+    Open();
+    SelectLevel("level1.txt");
+
+    for (const char* caption : {"level2.txt", "level3.txt"}) {
+        SCOPED_TRACE(caption);
+        errors.clear();
+        SelectLevel(caption);
+        ASSERT_EQ(1, errors.size());
+        EXPECT_TRUE(errors[0].contains(caption)) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains("Not a regular file")) << errors[0].toStdString();
+        EXPECT_EQ("Level: data/levels/level1.txt", form->labLevel->text());
+        EXPECT_EQ(1, Cell(0, 0).Brick);
+    }
 }
 
 } // namespace

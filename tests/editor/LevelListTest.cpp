@@ -1,9 +1,11 @@
 #include "EditorFixtures.h"
 #include "LevelNumber.h"
 #include "MainFormTest.h"
+#include "TDrawGrid.h"
 #include "TListView.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 #include <filesystem>
@@ -161,6 +163,39 @@ TEST_F(LevelListTest, FailedSaveOfANewLevelAddsNoItem)
     EXPECT_EQ((QStringList{"level1.txt"}), Captions());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
     EXPECT_EQ("Level: New one", form->labLevel->text());
+}
+
+TEST_F(LevelListTest, HighlightFollowsTheLevelInTheGrid)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    Open();
+    SelectLevel("level1.txt");
+    ASSERT_EQ("level1.txt", SelectedCaption());
+
+    Click(form->btnNewLevel);
+    EXPECT_EQ("", SelectedCaption());
+    Click(BrickButton(1));
+    ClickCell(0, 0);
+    Click(form->btnSaveLevel);
+    EXPECT_EQ("level2.txt", SelectedCaption());
+    EXPECT_EQ(programFolder + "data/levels/level2.txt", form->Level.FileName);
+
+    // The highlighted old level loads again with a click (after the question).
+    Click(form->btnNewLevel);
+    SelectLevel("level1.txt");
+    EXPECT_EQ("Level: data/levels/level1.txt", form->labLevel->text());
+    EXPECT_EQ(1, Cell(0, 0).Brick);
+    EXPECT_TRUE(questions.isEmpty()) << ::testing::PrintToString(questions);
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(LevelListTest, WindowFitsTheAvailableScreen)
+{
+    Open();
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << screen.width() << "x" << screen.height();
+    const QRect grid(form->dgrdField->mapToGlobal(QPoint(0, 0)), form->dgrdField->size());
+    EXPECT_TRUE(screen.contains(grid));
 }
 
 } // namespace

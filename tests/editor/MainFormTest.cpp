@@ -75,6 +75,14 @@ QToolButton* MainFormTest::PowerUpButton(int index) const
     return Buttons(form->tbPowerUps).value(index);
 }
 
+QToolButton* MainFormTest::ButtonWithHint(const QToolBar* toolBar, const QString& hint)
+{
+    for (QToolButton* button : Buttons(toolBar))
+        if (button->toolTip() == hint)
+            return button;
+    return nullptr;
+}
+
 void MainFormTest::Click(QToolButton* button) const
 {
     ASSERT_NE(nullptr, button);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+class QToolBar;
 class QToolButton;
 
 class MainFormTest : public ::testing::Test {
@@ -32,6 +33,7 @@ protected:
 
     QToolButton* BrickButton(int index) const;
     QToolButton* PowerUpButton(int index) const;
+    static QToolButton* ButtonWithHint(const QToolBar* toolBar, const QString& hint);
     void Click(QToolButton* button) const;
     void ClickCell(int column, int row) const;
     // Clicks the list item with this caption.

@@ -70,4 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BitmapCase{"not a picture", "BM but not really a bitmap", "Cannot read"},
                       BitmapCase{"empty", "", "Cannot read"}));
 
+TEST(TPaletteListTest, BitmapCutInsideItsPixelsRaises)
+{
+    TempDir dir;
+    WriteBitmap(dir.File("whole.bmp"), 15, 9, BrickColor(1));
+    const std::string whole = TempDir::Read(dir.File("whole.bmp"));
+    const QString path = Q(dir.Write("cut.bmp", whole.substr(0, whole.size() - 30)));
+    TBrickList bricks;
+    bricks.AddItem(1, Q(dir.File("whole.bmp")), "Brick 1, 1 Hit");
+    try {
+        bricks.AddItem(2, path, "Brick 2, 1 Hit");
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(path, error.FileName());
+        EXPECT_NE(nullptr, std::strstr(error.what(), "cut short")) << error.what();
+    }
+    EXPECT_EQ(1, bricks.Count());
+}
+
 } // namespace

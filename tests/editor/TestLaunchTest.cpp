@@ -1,6 +1,7 @@
 #include "EditorFixtures.h"
 #include "MainFormTest.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,7 +40,6 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
     EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
     const QString testFile = programFolder + "data/levels/test.lvl";
     EXPECT_EQ(CanonicalLevel({"4."}), TempDir::Read(testFile.toStdString()));
-    EXPECT_EQ(testFile, form->Level.FileName);
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Record().empty(); }, 20000));
     const std::string folder = std::filesystem::canonical(work.File("program")).string();
@@ -104,6 +104,28 @@ TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
     // A started stand-in writes its record at once; give it the time to.
     QTest::qWait(300);
     EXPECT_TRUE(Record().empty());
+}
+
+TEST_F(TestLaunchTest, TestFileIsACopyAndSaveWritesTheLevelsOwnFile)
+{
+    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    Open();
+    Click(BrickButton(3));
+    ClickCell(0, 0);
+    Click(form->btnExec);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Record().empty(); }, 20000));
+
+    EXPECT_TRUE(form->Level.FileName.isEmpty());
+    EXPECT_EQ("Level: New one", form->labLevel->text());
+    EXPECT_TRUE(form->Level.Modified);
+
+    ClickCell(1, 0);
+    Click(form->btnSaveLevel);
+    const std::string saved = TempDir::Read(work.File("program/data/levels/level2.txt"));
+    EXPECT_EQ(CanonicalLevel({"4.4."}), saved);
+    EXPECT_EQ(CanonicalLevel({"4."}), TempDir::Read(work.File("program/data/levels/test.lvl")));
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
 }
 
 } // namespace
