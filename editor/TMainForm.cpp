@@ -292,7 +292,9 @@ void TMainForm::FormCreate()
                                QString::fromLatin1(brick.editorBitmap),
                                QString::fromLatin1(brick.paletteText));
         });
-    BrickList->FillToolBar(ilBricks, tbBricks, std::bind_front(&TMainForm::BrickButtonClick, this));
+    BrickList->FillToolBar(
+        ilBricks, tbBricks,
+        std::bind_front(&TMainForm::PaletteButtonClick, this, tbBricks, &SelectedBrick));
 
     for (const PowerUpCode& powerUp : PowerUpCodes)
         TEditorApplication::Protect([&] {
@@ -300,8 +302,9 @@ void TMainForm::FormCreate()
                                  QString::fromLatin1(powerUp.editorBitmap),
                                  QString::fromLatin1(powerUp.paletteText));
         });
-    PowerUpList->FillToolBar(ilPowerUps, tbPowerUps,
-                             std::bind_front(&TMainForm::PowerUpButtonClick, this));
+    PowerUpList->FillToolBar(
+        ilPowerUps, tbPowerUps,
+        std::bind_front(&TMainForm::PaletteButtonClick, this, tbPowerUps, &SelectedPowerUp));
 
     const QStringList files =
         QDir(LevelsFolder)
@@ -442,30 +445,16 @@ void TMainForm::ReleaseButtons(QToolBar* toolBar)
         button->setChecked(false);
 }
 
-void TMainForm::BrickButtonClick(QObject* sender)
+void TMainForm::PaletteButtonClick(QToolBar* toolBar, std::uint8_t* selected, QObject* sender)
 {
-    ReleaseButtons(tbBricks);
+    ReleaseButtons(toolBar);
     auto* button = dynamic_cast<TPaletteButton*>(sender);
     if (!button || !button->Tag)
         return;
-    if (button->Tag->Value == SelectedBrick) {
-        SelectedBrick = 0;
+    if (button->Tag->Value == *selected) {
+        *selected = 0;
     } else {
-        SelectedBrick = button->Tag->Value;
-        button->setChecked(true);
-    }
-}
-
-void TMainForm::PowerUpButtonClick(QObject* sender)
-{
-    ReleaseButtons(tbPowerUps);
-    auto* button = dynamic_cast<TPaletteButton*>(sender);
-    if (!button || !button->Tag)
-        return;
-    if (button->Tag->Value == SelectedPowerUp) {
-        SelectedPowerUp = 0;
-    } else {
-        SelectedPowerUp = button->Tag->Value;
+        *selected = button->Tag->Value;
         button->setChecked(true);
     }
 }

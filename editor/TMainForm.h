@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class TDrawGrid;
 class TListView;
@@ -52,8 +53,9 @@ public:
     void menTestLevelClick();
     void btnDrawClick();
     void btnEraseClick();
-    void BrickButtonClick(QObject* sender);
-    void PowerUpButtonClick(QObject* sender);
+    // Serves both palettes: the toolbar's buttons and the choice they set.
+    // A second click on the chosen entry deselects it.
+    void PaletteButtonClick(QToolBar* toolBar, std::uint8_t* selected, QObject* sender);
     void dgrdFieldDrawCell(QPainter* canvas, int column, int row, const QRect& rect);
     void dgrdFieldSelectCell(int column, int row, bool& canSelect);
     void lvLevelsSelectItem(QListWidgetItem* item, bool selected);
