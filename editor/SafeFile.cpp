@@ -23,6 +23,8 @@ void OpenRegularFile(QFile& file, const QString& path)
         throw EInOutError(QStringLiteral("Cannot open"), path, file.errorString());
 }
 
+void SyncFolder(const QString&) {}
+
 void SafeWriteFile(const QString& path, const QByteArray& data)
 {
     QSaveFile file(path);
@@ -103,7 +105,7 @@ QByteArray FolderOf(const QByteArray& path)
 }
 
 // Makes a rename durable: without it a power cut can bring the old file back.
-void SyncFolder(const QByteArray& folder)
+void SyncFolderOf(const QByteArray& folder)
 {
     const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -122,6 +124,11 @@ void WriteInPlace(const QString& path, const QByteArray& target, const QByteArra
 }
 
 } // namespace
+
+void SyncFolder(const QString& folder)
+{
+    SyncFolderOf(QFile::encodeName(folder));
+}
 
 void OpenRegularFile(QFile& file, const QString& path)
 {
@@ -185,7 +192,7 @@ void SafeWriteFile(const QString& path, const QByteArray& data)
         unlink(temporary.constData());
         throw EInOutError(QStringLiteral("Cannot write"), path, SystemText(error));
     }
-    SyncFolder(FolderOf(target));
+    SyncFolderOf(FolderOf(target));
 }
 
 #endif

@@ -13,6 +13,10 @@
 // with the system's text (or "Not a regular file") on failure.
 void OpenRegularFile(QFile& file, const QString& path);
 
+// Makes the renames and removals in a folder durable (a power cut cannot
+// undo them). Does nothing where the system offers no such sync.
+void SyncFolder(const QString& folder);
+
 // Replaces path with data: the data goes to "<path>.new" beside it (cleared
 // and reused, so a save cut short leaves at most that one file), which is
 // synced and renamed over the target, and the folder is synced after the

@@ -89,6 +89,7 @@ void TDrawGrid::mousePressEvent(QMouseEvent* event)
     if (cell.x() < 0)
         return;
     selecting = true;
+    emit MouseDown();
     MoveCurrent(cell.x(), cell.y());
 }
 
@@ -103,8 +104,10 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && selecting) {
         selecting = false;
+        emit MouseUp();
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -137,9 +140,21 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)
 {
-    selecting = false;
+    if (selecting) {
+        selecting = false;
+        emit MouseUp();
+    }
     update(CellRect(col, row));
     QWidget::focusOutEvent(event);
+}
+
+void TDrawGrid::FocusCell(int column, int r)
+{
+    update(CellRect(col, row));
+    col = std::clamp(column, 0, colCount - 1);
+    row = std::clamp(r, 0, rowCount - 1);
+    update(CellRect(col, row));
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TDrawGrid::MoveCurrent(int column, int r)

@@ -1,7 +1,9 @@
 // The main window's level grid: a grid of equally sized cells whose content
 // the owner paints (DrawCell), with one selected cell that moves by click,
 // by dragging with the left button held and by the arrow keys. Every move
-// asks the owner first (SelectCell); the owner paints the level there.
+// asks the owner first (SelectCell); the owner paints the level there. A
+// drag is bracketed by MouseDown and MouseUp, so the owner can take the
+// whole stroke as one change.
 #pragma once
 
 #include <QPoint>
@@ -21,6 +23,9 @@ public:
 
     // The cell's area without the grid lines to its right and below.
     QRect CellRect(int column, int row) const;
+    // Moves the selection to the cell without asking the owner (nothing is
+    // painted) and gives the grid the focus.
+    void FocusCell(int column, int row);
     // The cell under a point, or (-1, -1) outside the cells.
     QPoint MouseCoord(QPoint point) const;
 
@@ -32,6 +37,10 @@ signals:
     // Asked before the selection moves to the cell (also when it is there
     // already); the move happens only when canSelect stays true.
     void SelectCell(int column, int row, bool& canSelect);
+    // A stroke of the left button: MouseDown comes before the first cell
+    // it selects, MouseUp after the last (also when the focus leaves).
+    void MouseDown();
+    void MouseUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,26 +1,34 @@
 #include "TMainForm.h"
 
+#include "EInOutError.h"
 #include "LevelFormat.h"
 #include "LevelNumber.h"
 #include "LoadBitmap.h"
-#include "ShellOpen.h"
-#include "SysErrorMessage.h"
 #include "TDrawGrid.h"
+#include "TLevelChecker.h"
+#include "TLevelFolder.h"
 #include "TListView.h"
+#include "TMainFormShared.h"
 #include "TToolBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -35,29 +43,8 @@ const char* const MenuPictureFiles[] = {
     "editor/images/save.png",  "editor/images/test.png",
 };
 
-const QString LevelsFolder = QStringLiteral("data/levels/");
-
-#ifdef Q_OS_WIN
-const QString GameProgram = QStringLiteral("tarvolin.exe");
-#else
-const QString GameProgram = QStringLiteral("tarvolin");
-#endif
-
-QFrame* CreatePanel(const QString& name)
-{
-    auto* panel = new QFrame;
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::NoFrame);
-    return panel;
-}
-
-QToolButton* CreateButton(const QString& name, const QString& hint)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    return button;
-}
+const QString MusicFolder = QStringLiteral("data/music/");
+const QString ImagesFolder = QStringLiteral("data/images/");
 
 } // namespace
 
@@ -74,8 +61,9 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     font.setPixelSize(13);
     setFont(font);
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(829, 358);
-    move(348, 156);
+    // Room for the checker panel beside the grid; still within 1024 x 768.
+    resize(1000, 420);
+    move(12, 156);
     FitOnScreen();
 
     AskConfirmation = [this](const QString& text) {
@@ -89,6 +77,7 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
         box.exec();
     };
 
+    UndoStack = new QUndoStack(this);
     TEditorApplication::Protect([this] { LoadMenuPictures(); });
     CreateActions();
     CreateMenus();
@@ -96,6 +85,7 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     CreatePalettes();
     CreateGrid();
     CreateList();
+    CreateCheckerPanel();
     ArrangePanels();
     TEditorApplication::Protect([this] { FormCreate(); });
 }
@@ -147,9 +137,50 @@ void TMainForm::CreateActions()
     menTestLevel->setShortcut(Qt::Key_F9);
     connect(menTestLevel, &QAction::triggered, this, Protected(&TMainForm::menTestLevelClick));
 
+    menCheckLevel = CreateAction(QStringLiteral("menCheckLevel"), QStringLiteral("Check Level"),
+                                 Qt::Key_F8, Protected(&TMainForm::menCheckLevelClick));
+    menCheckLevel->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    menDeleteLevel = CreateAction(QStringLiteral("menDeleteLevel"), QStringLiteral("Delete Level"),
+                                  {}, Protected(&TMainForm::menDeleteLevelClick));
+    menMoveLevelUp =
+        CreateAction(QStringLiteral("menMoveLevelUp"), QStringLiteral("Move Level Up"),
+                     Qt::CTRL | Qt::Key_Up, Protected(&TMainForm::menMoveLevelUpClick));
+    menMoveLevelDown =
+        CreateAction(QStringLiteral("menMoveLevelDown"), QStringLiteral("Move Level Down"),
+                     Qt::CTRL | Qt::Key_Down, Protected(&TMainForm::menMoveLevelDownClick));
+    menDuplicateLevel =
+        CreateAction(QStringLiteral("menDuplicateLevel"), QStringLiteral("Duplicate Level"),
+                     Qt::CTRL | Qt::Key_D, Protected(&TMainForm::menDuplicateLevelClick));
+
+    menUndo = CreateAction(QStringLiteral("menUndo"), QStringLiteral("Undo"), QKeySequence::Undo,
+                           [this] { menUndoClick(); });
+    menUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    menRedo = CreateAction(QStringLiteral("menRedo"), QStringLiteral("Redo"), {},
+                           [this] { menRedoClick(); });
+    menRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menRedo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    menUndo->setEnabled(false);
+    menRedo->setEnabled(false);
+    connect(UndoStack, &QUndoStack::canUndoChanged, menUndo, &QAction::setEnabled);
+    connect(UndoStack, &QUndoStack::canRedoChanged, menRedo, &QAction::setEnabled);
+    connect(UndoStack, &QUndoStack::indexChanged, this, [this] { LevelChanged(); });
+    connect(UndoStack, &QUndoStack::cleanChanged, this, [this] { LevelChanged(); });
+
     menExit = new QAction(QStringLiteral("Exit"), this);
     menExit->setObjectName(QStringLiteral("menExit"));
     connect(menExit, &QAction::triggered, this, &TMainForm::menExitClick);
+}
+
+template <class Handler>
+QAction* TMainForm::CreateAction(const QString& name, const QString& text,
+                                 const QKeySequence& shortcut, Handler handler)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
 }
 
 void TMainForm::CreateMenus()
@@ -159,6 +190,16 @@ void TMainForm::CreateMenus()
     menLevel->setObjectName(QStringLiteral("menLevel"));
     menLevel->addAction(menSaveLevel);
     menLevel->addAction(menTestLevel);
+    menLevel->addAction(menCheckLevel);
+    menLevel->addSeparator();
+    menLevel->addAction(menDeleteLevel);
+    menLevel->addAction(menMoveLevelUp);
+    menLevel->addAction(menMoveLevelDown);
+    menLevel->addAction(menDuplicateLevel);
+    menEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    menEdit->setObjectName(QStringLiteral("menEdit"));
+    menEdit->addAction(menUndo);
+    menEdit->addAction(menRedo);
     menuBar()->addAction(menExit);
 }
 
@@ -174,6 +215,9 @@ void TMainForm::CreateToolBars()
     btnNewLevel->setShortcut(QKeySequence::New);
     btnSaveLevel = CreateButton(QStringLiteral("btnSaveLevel"), QStringLiteral("Save Level"));
     btnExec = CreateButton(QStringLiteral("btnExec"), QStringLiteral("Test Level"));
+    btnCheck = CreateButton(QStringLiteral("btnCheck"), QStringLiteral("Check Level"));
+    btnUndo = CreateButton(QStringLiteral("btnUndo"), QStringLiteral("Undo"));
+    btnRedo = CreateButton(QStringLiteral("btnRedo"), QStringLiteral("Redo"));
     btnDraw = CreateButton(QStringLiteral("btnDraw"), QStringLiteral("Draw"));
     btnDraw->setCheckable(true);
     btnDraw->setChecked(true);
@@ -187,10 +231,26 @@ void TMainForm::CreateToolBars()
     tbMain->AddSeparator(8);
     tbMain->AddButton(btnDraw, PictureDraw);
     tbMain->AddButton(btnErase, PictureErase);
+    tbMain->AddSeparator(8);
+    // Pictures of the style: the editor's picture files stay the five of old.
+    tbMain->AddButton(btnUndo, -1);
+    btnUndo->setIcon(menUndo->icon());
+    tbMain->AddButton(btnRedo, -1);
+    btnRedo->setIcon(menRedo->icon());
+    tbMain->AddSeparator(8);
+    tbMain->AddButton(btnCheck, -1);
+    btnCheck->setIcon(menCheckLevel->icon());
+    btnUndo->setEnabled(false);
+    btnRedo->setEnabled(false);
+    connect(UndoStack, &QUndoStack::canUndoChanged, btnUndo, &QToolButton::setEnabled);
+    connect(UndoStack, &QUndoStack::canRedoChanged, btnRedo, &QToolButton::setEnabled);
 
     connect(btnNewLevel, &QToolButton::clicked, this, &TMainForm::btnNewLevelClick);
     connect(btnSaveLevel, &QToolButton::clicked, this, Protected(&TMainForm::btnSaveLevelClick));
     connect(btnExec, &QToolButton::clicked, this, Protected(&TMainForm::menTestLevelClick));
+    connect(btnCheck, &QToolButton::clicked, this, Protected(&TMainForm::menCheckLevelClick));
+    connect(btnUndo, &QToolButton::clicked, this, &TMainForm::menUndoClick);
+    connect(btnRedo, &QToolButton::clicked, this, &TMainForm::menRedoClick);
     connect(btnDraw, &QToolButton::clicked, this, &TMainForm::btnDrawClick);
     connect(btnErase, &QToolButton::clicked, this, &TMainForm::btnEraseClick);
 }
@@ -218,6 +278,69 @@ void TMainForm::CreatePalettes()
     Panel4 = CreatePalettePanel(QStringLiteral("Panel4"), QStringLiteral("Bricks"), tbBricks);
     tbPowerUps = new TToolBar(QStringLiteral("tbPowerUps"), 26, 22);
     Panel6 = CreatePalettePanel(QStringLiteral("Panel6"), QStringLiteral("PowerUps"), tbPowerUps);
+
+    // The level's music track and the pictures the grid and palettes show.
+    Panel7 = CreatePanel(QStringLiteral("Panel7"));
+    Panel7->setFixedHeight(26);
+    cbMusic = new QComboBox;
+    cbMusic->setObjectName(QStringLiteral("cbMusic"));
+    cbMusic->setToolTip(QStringLiteral("The level's music track"));
+    cbMusic->setMinimumWidth(220);
+    cbSkin = new QComboBox;
+    cbSkin->setObjectName(QStringLiteral("cbSkin"));
+    cbSkin->setToolTip(QStringLiteral("The pictures of the bricks and power-ups"));
+    cbSkin->setMinimumWidth(160);
+    auto* row = new QHBoxLayout(Panel7);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(4);
+    auto* musicCaption = new QLabel(QStringLiteral("Music"));
+    musicCaption->setFixedWidth(61);
+    row->addWidget(musicCaption);
+    row->addWidget(cbMusic);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("Pictures")));
+    row->addWidget(cbSkin);
+    row->addStretch(1);
+    connect(cbMusic, &QComboBox::activated, this, Protected(&TMainForm::cbMusicChange));
+    connect(cbSkin, &QComboBox::activated, this, Protected(&TMainForm::cbSkinChange));
+}
+
+void TMainForm::CreateCheckerPanel()
+{
+    Panel2 = CreatePanel(QStringLiteral("Panel2"));
+    auto* caption = new QLabel(QStringLiteral("Problems"));
+    caption->setMinimumWidth(1);
+    lvProblems = new QListWidget;
+    lvProblems->setObjectName(QStringLiteral("lvProblems"));
+    lvProblems->setWordWrap(true);
+    // On a small screen the panel gives way first, the grid never.
+    lvProblems->setMinimumWidth(1);
+    labCheck = new QLabel;
+    labCheck->setObjectName(QStringLiteral("labCheck"));
+    labCheck->setWordWrap(true);
+    labCheck->setMinimumWidth(1);
+    labCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pbCheck = new QProgressBar;
+    pbCheck->setObjectName(QStringLiteral("pbCheck"));
+    pbCheck->setRange(0, CheckRuns);
+    pbCheck->hide();
+    btnCancelCheck = new QPushButton(QStringLiteral("Cancel"));
+    btnCancelCheck->setObjectName(QStringLiteral("btnCancelCheck"));
+    btnCancelCheck->hide();
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(pbCheck, 1);
+    progress->addWidget(btnCancelCheck);
+    auto* column = new QVBoxLayout(Panel2);
+    column->setContentsMargins(4, 0, 4, 4);
+    column->setSpacing(2);
+    column->addWidget(caption);
+    column->addWidget(lvProblems, 2);
+    column->addWidget(labCheck, 1);
+    column->addLayout(progress);
+
+    connect(lvProblems, &QListWidget::itemClicked, this, &TMainForm::lvProblemsClick);
+    connect(btnCancelCheck, &QPushButton::clicked, this, &TMainForm::btnCancelCheckClick);
 }
 
 void TMainForm::CreateGrid()
@@ -236,6 +359,8 @@ void TMainForm::CreateGrid()
 
     connect(dgrdField, &TDrawGrid::DrawCell, this, &TMainForm::dgrdFieldDrawCell);
     connect(dgrdField, &TDrawGrid::SelectCell, this, &TMainForm::dgrdFieldSelectCell);
+    connect(dgrdField, &TDrawGrid::MouseDown, this, &TMainForm::dgrdFieldMouseDown);
+    connect(dgrdField, &TDrawGrid::MouseUp, this, &TMainForm::dgrdFieldMouseUp);
 }
 
 void TMainForm::CreateList()
@@ -265,9 +390,8 @@ void TMainForm::ArrangePanels()
     column->addWidget(Panel3);
     column->addWidget(Panel4);
     column->addWidget(Panel6);
+    column->addWidget(Panel7);
     column->addStretch(1);
-
-    Panel2 = CreatePanel(QStringLiteral("Panel2"));
 
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
@@ -306,18 +430,44 @@ void TMainForm::FormCreate()
         ilPowerUps, tbPowerUps,
         std::bind_front(&TMainForm::PaletteButtonClick, this, tbPowerUps, &SelectedPowerUp));
 
+    // A renumbering that a crash stopped is finished (or dropped) first.
+    TLevelFolder(LevelsFolder).Recover();
+    FillLevelList();
+
+    Tracks = QDir(MusicFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    cbSkin->addItem(QStringLiteral("Editor pictures"), QString());
+    cbSkin->addItem(QStringLiteral("Game: default"), ImagesFolder);
+    for (const QString& skin :
+         QDir(ImagesFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        cbSkin->addItem(QStringLiteral("Game: ") + skin, ImagesFolder + skin + QLatin1Char('/'));
+
+    ClearLevel(Level);
+    if (!Tracks.isEmpty())
+        Level.Name = Tracks.front().toStdString();
+    LevelChanged();
+}
+
+void TMainForm::FillLevelList()
+{
+    lvLevels->clear();
     const QStringList files =
         QDir(LevelsFolder)
             .entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& file : files)
         AddLevelItem(file);
-
-    ClearLevel(Level);
 }
 
 void TMainForm::FormDestroy()
 {
     Level.Valid = false;
+    // A check in progress has no one to report to; the game of a test
+    // launch ends with the editor.
+    for (QProcess* process : {CheckProcess, TestProcess})
+        if (process) {
+            process->disconnect(this);
+            process->kill();
+            process->waitForFinished(3000);
+        }
     PowerUpList.reset();
     BrickList.reset();
 }
@@ -339,34 +489,17 @@ void TMainForm::menExitClick()
     close();
 }
 
-void TMainForm::lvLevelsChanging(QListWidgetItem*, bool& allowChange)
-{
-    allowChange = followingLevel || ConfirmSave();
-}
-
-void TMainForm::lvLevelsSelectItem(QListWidgetItem* item, bool selected)
-{
-    if (!selected || !item || followingLevel)
-        return;
-    LoadLevel(item->text());
-    labLevel->setText(QStringLiteral("Level: ") + Level.FileName);
-}
-
-void TMainForm::LoadLevel(const QString& caption)
-{
-    TLevelData level;
-    LoadLevelFile(LevelsFolder + caption, level);
-    Level = level;
-    if (Level.Valid)
-        dgrdField->update();
-}
-
 void TMainForm::btnNewLevelClick()
 {
+    const TLevelContent before = TLevelContent::Of(Level, true);
     ClearLevel(Level);
+    if (!Tracks.isEmpty())
+        Level.Name = Tracks.front().toStdString();
     labLevel->setText(QStringLiteral("Level: New one"));
     FollowLevelInList(nullptr);
-    dgrdField->update();
+    PushStep(QStringLiteral("New Level"), before, true);
+    // A new level has nothing to save yet.
+    UndoStack->setClean();
 }
 
 void TMainForm::btnSaveLevelClick()
@@ -379,6 +512,7 @@ void TMainForm::btnSaveLevelClick()
         SaveLevelFile(Level.FileName, Level);
     }
     labLevel->setText(QStringLiteral("Level: ") + Level.FileName);
+    UndoStack->setClean();
 }
 
 QString TMainForm::NewLevelFileName() const
@@ -413,20 +547,6 @@ bool TMainForm::ConfirmSave()
     }
 }
 
-void TMainForm::menTestLevelClick()
-{
-    const QString program = programFolder + GameProgram;
-    const QString testFile = programFolder + LevelsFolder + QStringLiteral("test.lvl");
-    // A copy goes to the test file: the level keeps its own file, so a later
-    // save still writes there.
-    TLevelData copy = Level;
-    if (!SaveLevelFile(testFile, copy))
-        return;
-    const int error = ShellOpen(this, program, {QStringLiteral("--level=test.lvl")}, programFolder);
-    if (error != 0)
-        ShowMessage(SysErrorMessage(error) + QStringLiteral("\r\n") + program + QLatin1Char('"'));
-}
-
 void TMainForm::btnDrawClick()
 {
     btnDraw->setChecked(true);
@@ -459,24 +579,55 @@ void TMainForm::PaletteButtonClick(QToolBar* toolBar, std::uint8_t* selected, QO
     }
 }
 
+void TMainForm::dgrdFieldMouseDown()
+{
+    strokeOpen = true;
+    strokeChanged = false;
+    strokeBefore = TLevelContent::Of(Level);
+}
+
+void TMainForm::dgrdFieldMouseUp()
+{
+    const bool changed = strokeOpen && strokeChanged;
+    strokeOpen = false;
+    strokeChanged = false;
+    if (changed)
+        PushStep(btnErase->isChecked() ? QStringLiteral("Erase") : QStringLiteral("Paint"),
+                 strokeBefore);
+}
+
 void TMainForm::dgrdFieldSelectCell(int column, int row, bool& canSelect)
 {
     canSelect = true;
     if (column < 0 || column >= LevelColumns || row < 0 || row >= LevelRows)
         return;
+    const TLevelContent before = strokeOpen ? strokeBefore : TLevelContent::Of(Level);
     TLevelCell& cell = Level.Cells[column][row];
+    bool changed = false;
     if (btnErase->isChecked()) {
         cell = TLevelCell{};
-        Level.Modified = true;
+        changed = true;
     } else if (btnDraw->isChecked()) {
         if (SelectedBrick != 0) {
             cell.Brick = SelectedBrick;
-            Level.Modified = true;
+            changed = true;
         }
         if (SelectedPowerUp != 0 && cell.Brick != 0) {
             cell.PowerUp = SelectedPowerUp;
-            Level.Modified = true;
+            changed = true;
         }
+    }
+    if (!changed)
+        return;
+    Level.Modified = true;
+    // A drag is one step once the button comes up; a click or a key is one
+    // step at once.
+    if (strokeOpen) {
+        strokeChanged = true;
+        UpdateTitle();
+        UpdateProblems();
+    } else {
+        PushStep(btnErase->isChecked() ? QStringLiteral("Erase") : QStringLiteral("Paint"), before);
     }
 }
 
@@ -487,42 +638,173 @@ void TMainForm::dgrdFieldDrawCell(QPainter* canvas, int column, int row, const Q
     if (column < 0 || column >= LevelColumns || row < 0 || row >= LevelRows)
         return;
     const TLevelCell& cell = Level.Cells[column][row];
-    if (cell.Brick > 0)
-        if (const TBrickItem* item = BrickList->FindByValue(cell.Brick))
-            canvas->drawImage(rect, item->Bitmap);
+    if (cell.Brick > 0) {
+        const QImage picture = BrickPicture(cell.Brick);
+        if (!picture.isNull())
+            canvas->drawImage(rect, picture);
+    }
     // A 23 x 11 picture placed 7 pixels in reaches the cell's right and
     // bottom edges exactly.
-    if (cell.PowerUp > 0)
-        if (const TPowerUpItem* item = PowerUpList->FindByValue(cell.PowerUp))
-            canvas->drawImage(rect.topLeft() + QPoint(7, 7), item->Bitmap);
-}
-
-int TMainForm::LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem* item2) const
-{
-    const int number1 = LevelNumber(item1->text());
-    const int number2 = LevelNumber(item2->text());
-    return number1 < number2 ? -1 : number1 > number2 ? 1 : 0;
-}
-
-QListWidgetItem* TMainForm::AddLevelItem(const QString& caption)
-{
-    auto* item = new QListWidgetItem(caption);
-    int row = 0;
-    while (row < lvLevels->count() && LevelsCompare(lvLevels->item(row), item) <= 0)
-        ++row;
-    lvLevels->insertItem(row, item);
-    return item;
-}
-
-void TMainForm::FollowLevelInList(QListWidgetItem* item)
-{
-    // The level is in the grid already: no question, no loading.
-    followingLevel = true;
-    if (item) {
-        lvLevels->setCurrentItem(item);
-        lvLevels->scrollToItem(item);
-    } else {
-        lvLevels->clearSelection();
+    if (cell.PowerUp > 0) {
+        const QImage picture = PowerUpPicture(cell.PowerUp);
+        if (!picture.isNull())
+            canvas->drawImage(rect.topLeft() + QPoint(7, 7), picture);
     }
-    followingLevel = false;
+}
+
+void TMainForm::menUndoClick()
+{
+    if (!strokeOpen)
+        UndoStack->undo();
+}
+
+void TMainForm::menRedoClick()
+{
+    if (!strokeOpen)
+        UndoStack->redo();
+}
+
+void TMainForm::PushStep(const QString& text, const TLevelContent& before, bool withFileName)
+{
+    UndoStack->push(
+        new TLevelCommand(text, before, TLevelContent::Of(Level, withFileName),
+                          [this](const TLevelContent& content) { ApplyContent(content); }));
+    LevelChanged();
+}
+
+void TMainForm::ApplyContent(const TLevelContent& content)
+{
+    std::copy(&content.Cells[0][0], &content.Cells[0][0] + LevelColumns * LevelRows,
+              &Level.Cells[0][0]);
+    Level.Name = content.Name;
+    if (content.FileName) {
+        Level.FileName = *content.FileName;
+        labLevel->setText(Level.FileName.isEmpty() ? QStringLiteral("Level: New one")
+                                                   : QStringLiteral("Level: ") + Level.FileName);
+        const QList<QListWidgetItem*> items =
+            lvLevels->findItems(QFileInfo(Level.FileName).fileName(), Qt::MatchExactly);
+        FollowLevelInList(Level.FileName.isEmpty() || items.isEmpty() ? nullptr : items.front());
+    }
+}
+
+void TMainForm::LevelChanged()
+{
+    // Back at the saved state (or a fresh load) the level counts as unchanged.
+    if (!strokeOpen)
+        Level.Modified = !UndoStack->isClean();
+    dgrdField->update();
+    UpdateTitle();
+    ShowTrack();
+    UpdateProblems();
+}
+
+void TMainForm::UpdateTitle()
+{
+    const QString level =
+        Level.FileName.isEmpty() ? QStringLiteral("New one") : QFileInfo(Level.FileName).fileName();
+    setWindowTitle(QStringLiteral("Tarvolin Level Editor - %1[*]").arg(level));
+    setWindowModified(Level.Modified);
+}
+
+void TMainForm::ShowTrack()
+{
+    const QString track = QString::fromStdString(Level.Name);
+    cbMusic->clear();
+    for (const QString& name : Tracks)
+        cbMusic->addItem(name, name);
+    int index = -1;
+    for (int i = 0; i < Tracks.size(); ++i)
+        if (Tracks[i].compare(track, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0) {
+        // The game would play no track of its own for this level.
+        cbMusic->addItem(track.isEmpty() ? QStringLiteral("(no track)")
+                                         : track + QStringLiteral(" (missing)"),
+                         track);
+        index = cbMusic->count() - 1;
+    }
+    cbMusic->setCurrentIndex(index);
+}
+
+void TMainForm::cbMusicChange(int index)
+{
+    const std::string track = cbMusic->itemData(index).toString().toStdString();
+    if (track == Level.Name)
+        return;
+    const TLevelContent before = TLevelContent::Of(Level);
+    Level.Name = track;
+    Level.Modified = true;
+    PushStep(QStringLiteral("Choose Track"), before);
+}
+
+void TMainForm::UpdateProblems()
+{
+    lvProblems->clear();
+    for (const TLevelProblem& problem : TLevelChecker::Check(Level, Tracks)) {
+        auto* item = new QListWidgetItem(problem.Text, lvProblems);
+        item->setData(Qt::UserRole, QPoint(problem.Column, problem.Row));
+    }
+}
+
+void TMainForm::lvProblemsClick(QListWidgetItem* item)
+{
+    const QPoint cell = item ? item->data(Qt::UserRole).toPoint() : QPoint(-1, -1);
+    if (cell.x() >= 0 && cell.y() >= 0)
+        dgrdField->FocusCell(cell.x(), cell.y());
+}
+
+void TMainForm::cbSkinChange(int index)
+{
+    LoadSkin(cbSkin->itemData(index).toString());
+}
+
+void TMainForm::LoadSkin(const QString& folder)
+{
+    // A picture missing from a skin comes from the default set, and failing
+    // that from the editor's own.
+    auto load = [&](const QString& file) {
+        for (const QString& place : {folder, ImagesFolder}) {
+            if (folder.isEmpty())
+                break;
+            try {
+                return LoadBitmap(place + file);
+            } catch (const EInOutError&) {
+            }
+        }
+        return QImage();
+    };
+    for (int kind = 1; kind <= FixedBrickKind; ++kind)
+        brickPictures[kind] = load(QString::fromLatin1(FindBrickByKind(kind)->gameImage));
+    // The power-up sheet holds one column of 23 x 11 frames per kind.
+    const QImage sheet = load(QStringLiteral("powerup.png"));
+    for (int value = 1; value <= 6; ++value)
+        powerUpPictures[value] =
+            sheet.isNull() ? QImage() : sheet.copy(23 * (value - 1), 0, 23, 11);
+
+    for (TToolBar* toolBar : {tbBricks, tbPowerUps}) {
+        for (auto* button : toolBar->findChildren<TPaletteButton*>(Qt::FindDirectChildrenOnly)) {
+            const bool brick = toolBar == tbBricks;
+            const QImage picture =
+                brick ? BrickPicture(button->Tag->Value) : PowerUpPicture(button->Tag->Value);
+            TImageList single(brick ? 15 : 23, brick ? 9 : 11, Qt::black);
+            button->setIcon(single.Icon(single.Add(picture)));
+        }
+    }
+    dgrdField->update();
+}
+
+QImage TMainForm::BrickPicture(int kind) const
+{
+    if (kind >= 1 && kind <= FixedBrickKind && !brickPictures[kind].isNull())
+        return brickPictures[kind];
+    const TBrickItem* item = BrickList ? BrickList->FindByValue(kind) : nullptr;
+    return item ? item->Bitmap : QImage();
+}
+
+QImage TMainForm::PowerUpPicture(int value) const
+{
+    if (value >= 1 && value <= 6 && !powerUpPictures[value].isNull())
+        return powerUpPictures[value];
+    const TPowerUpItem* item = PowerUpList ? PowerUpList->FindByValue(value) : nullptr;
+    return item ? item->Bitmap : QImage();
 }

@@ -94,16 +94,17 @@ TEST_F(ConfirmSaveTest, UnchangedLevelSwitchesAndClosesWithoutAsking)
     EXPECT_TRUE(questions.isEmpty());
 }
 
-TEST_F(ConfirmSaveTest, SavingKeepsTheLevelChanged)
+TEST_F(ConfirmSaveTest, SavingClearsTheChangedFlag)
 {
     EditLevel1();
+    EXPECT_TRUE(form->isWindowModified());
     Click(form->btnSaveLevel);
-    EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(Level1Edited, Level1File());
+    EXPECT_FALSE(form->Level.Modified);
+    EXPECT_FALSE(form->isWindowModified());
 
-    answers = {QMessageBox::No};
     SelectLevel("level2.txt");
-    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ("level2.txt", SelectedCaption());
 }
 

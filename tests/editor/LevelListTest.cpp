@@ -193,7 +193,10 @@ TEST_F(LevelListTest, WindowFitsTheAvailableScreen)
 {
     Open();
     const QRect screen = form->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(form->frameGeometry())) << screen.width() << "x" << screen.height();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame))
+        << "screen " << screen.width() << "x" << screen.height() << ", window " << frame.x() << ","
+        << frame.y() << " " << frame.width() << "x" << frame.height();
     const QRect grid(form->dgrdField->mapToGlobal(QPoint(0, 0)), form->dgrdField->size());
     EXPECT_TRUE(screen.contains(grid));
 }

@@ -5,6 +5,7 @@
 #include "EditorFixtures.h"
 #include "SaveKiller.h"
 #include "TLevelData.h"
+#include "TLevelFolder.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -95,6 +96,41 @@ TEST(LevelPowerLossTest, KilledSaveLeavesTheOldOrTheNewLevel)
     ASSERT_TRUE(SaveLevelFile(path, second));
     EXPECT_EQ(TempDir::Read(path.toStdString()), SecondText);
     EXPECT_FALSE(std::filesystem::exists(dir.File("level1.txt.new")));
+}
+
+// Moving a level down again and again, killed at random moments: after the
+// next start has recovered, the folder holds the levels in the old order or
+// the new, each once, numbered from 1 without a gap.
+TEST(LevelPowerLossTest, KilledRenumberingLosesNoLevel)
+{
+    TempDir dir;
+    const std::vector<std::string> levels = {"A", "B", "C"};
+    for (size_t i = 0; i < levels.size(); ++i)
+        dir.Write("level" + std::to_string(i + 1) + ".txt", levels[i]);
+    const TLevelFolder folder(QString::fromStdString(dir.Path().string() + "/"));
+
+    SaveKiller killer(Seed, MaxDelayMicroseconds);
+    for (int kill = 0; kill < Kills / 3; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_TRUE(killer.KillDuring([&] {
+            try {
+                folder.Move(0, 1);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        })) << "the renumbering process ended by itself or did not start";
+
+        folder.Recover();
+        std::vector<std::string> found;
+        for (const QString& name : folder.Levels())
+            found.push_back(TempDir::Read(dir.File(name.toStdString())));
+        ASSERT_EQ(3u, found.size());
+        EXPECT_EQ("C", found[2]);
+        EXPECT_TRUE((found[0] == "A" && found[1] == "B") || (found[0] == "B" && found[1] == "A"))
+            << found[0] << found[1];
+        EXPECT_FALSE(std::filesystem::exists(dir.File(TLevelFolder::StagingName.toStdString())));
+    }
 }
 
 } // namespace

@@ -5,17 +5,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cerrno>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
 
 // Stands in for the game: records its arguments and working folder, written
-// under another name first so the test never reads half a record.
+// under another name first so the test never reads half a record, and ends
+// the way the game's test mode does.
 const char* const StandIn =
     "#!/bin/sh\n"
-    "{ echo \"$#\"; echo \"$1\"; pwd -P; } > launch.tmp && mv launch.tmp launch.txt\n";
+    "{ echo \"$#\"; echo \"$1\"; pwd -P; } > launch.tmp && mv launch.tmp launch.txt\n"
+    "echo 'Init SDL...'\n"
+    "echo 'test-level result=lost time=73.4 balls-lost=3 score=1250'\n";
 
 class TestLaunchTest : public MainFormTest {
 protected:
@@ -43,13 +44,26 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Record().empty(); }, 20000));
     const std::string folder = std::filesystem::canonical(work.File("program")).string();
-    EXPECT_EQ("1\n--level=test.lvl\n" + folder + "\n", Record());
+    EXPECT_EQ("1\n--test-level=test.lvl\n" + folder + "\n", Record());
 
-    // The game is not our child: nothing is left for the editor to collect.
-    int status = 0;
-    errno = 0;
-    EXPECT_EQ(-1, waitpid(-1, &status, WNOHANG));
-    EXPECT_EQ(ECHILD, errno);
+    // The editor comes back with how the game ended.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return form->labCheck->text().startsWith("Level not cleared"); }, 20000))
+        << form->labCheck->text().toStdString();
+    EXPECT_EQ("Level not cleared: all balls lost.\nTime played: 73.4 s\nBalls lost: 3\nScore: 1250",
+              form->labCheck->text());
+}
+
+TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
+{
+    WriteProgram("#!/bin/sh\necho 'test-level result=won'\nexit 3\n",
+                 std::filesystem::perms::owner_all);
+    Open();
+    Click(form->btnExec);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->labCheck->text().contains("status"); }, 20000))
+        << form->labCheck->text().toStdString();
+    EXPECT_EQ("The game ended without a result (status 3).", form->labCheck->text());
 }
 
 struct FailureCase {

@@ -1,0 +1,31 @@
+// What the sources of the main window (TMainForm*.cpp) share: the folders
+// and the game program they name, and the plain widgets they make.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <QToolButton>
+
+inline const QString LevelsFolder = QStringLiteral("data/levels/");
+
+#ifdef Q_OS_WIN
+inline const QString GameProgram = QStringLiteral("tarvolin.exe");
+#else
+inline const QString GameProgram = QStringLiteral("tarvolin");
+#endif
+
+inline QFrame* CreatePanel(const QString& name)
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+inline QToolButton* CreateButton(const QString& name, const QString& hint)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    return button;
+}
