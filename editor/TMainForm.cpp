@@ -449,7 +449,10 @@ void TMainForm::FormCreate()
 
 void TMainForm::FillLevelList()
 {
+    // Refilling moves no level into the grid and asks nothing.
+    followingLevel = true;
     lvLevels->clear();
+    followingLevel = false;
     const QStringList files =
         QDir(LevelsFolder)
             .entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -460,6 +463,8 @@ void TMainForm::FillLevelList()
 void TMainForm::FormDestroy()
 {
     Level.Valid = false;
+    // Clearing the steps reports a change of level that is no longer there.
+    UndoStack->disconnect(this);
     // A check in progress has no one to report to; the game of a test
     // launch ends with the editor.
     for (QProcess* process : {CheckProcess, TestProcess})
@@ -782,12 +787,16 @@ void TMainForm::LoadSkin(const QString& folder)
             sheet.isNull() ? QImage() : sheet.copy(23 * (value - 1), 0, 23, 11);
 
     for (TToolBar* toolBar : {tbBricks, tbPowerUps}) {
-        for (auto* button : toolBar->findChildren<TPaletteButton*>(Qt::FindDirectChildrenOnly)) {
+        for (QToolButton* child : toolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            // The toolbar has buttons of its own, such as its overflow arrow.
+            const auto* button = dynamic_cast<const TPaletteButton*>(child);
+            if (!button)
+                continue;
             const bool brick = toolBar == tbBricks;
             const QImage picture =
                 brick ? BrickPicture(button->Tag->Value) : PowerUpPicture(button->Tag->Value);
             TImageList single(brick ? 15 : 23, brick ? 9 : 11, Qt::black);
-            button->setIcon(single.Icon(single.Add(picture)));
+            child->setIcon(single.Icon(single.Add(picture)));
         }
     }
     dgrdField->update();

@@ -6,6 +6,8 @@
 #include "TListView.h"
 #include "TToolBar.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,6 +95,23 @@ void MainFormTest::ClickCell(int column, int row) const
 {
     QTest::mouseClick(form->dgrdField, Qt::LeftButton, {},
                       form->dgrdField->CellRect(column, row).center());
+}
+
+void MainFormTest::Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const
+{
+    const QPointF point = form->dgrdField->CellRect(column, row).center();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form->dgrdField, &event);
+}
+
+void MainFormTest::Drag(const std::vector<std::pair<int, int>>& cells) const
+{
+    Mouse(QEvent::MouseButtonPress, cells.front().first, cells.front().second, Qt::LeftButton);
+    for (size_t i = 1; i < cells.size(); ++i)
+        Mouse(QEvent::MouseMove, cells[i].first, cells[i].second, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, cells.back().first, cells.back().second, Qt::NoButton);
 }
 
 void MainFormTest::SelectLevel(const QString& caption) const

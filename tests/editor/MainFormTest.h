@@ -9,6 +9,7 @@
 #include "TMainForm.h"
 #include "TempDir.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -17,6 +18,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QToolBar;
 class QToolButton;
@@ -36,6 +39,10 @@ protected:
     static QToolButton* ButtonWithHint(const QToolBar* toolBar, const QString& hint);
     void Click(QToolButton* button) const;
     void ClickCell(int column, int row) const;
+    // A mouse event on the grid at a cell's centre, as a drag sends them.
+    void Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const;
+    // A press, moves over the cells and a release: one stroke.
+    void Drag(const std::vector<std::pair<int, int>>& cells) const;
     // Clicks the list item with this caption.
     void SelectLevel(const QString& caption) const;
     QStringList Captions() const;

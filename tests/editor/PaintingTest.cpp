@@ -28,15 +28,6 @@ protected:
                     cells.insert({column, row});
         return cells;
     }
-
-    void Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const
-    {
-        const QPointF point = form->dgrdField->CellRect(column, row).center();
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(form->dgrdField, &event);
-    }
 };
 
 TEST_F(PaintingTest, PalettesHoldOneHintedButtonPerEntry)
