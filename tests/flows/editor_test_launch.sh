@@ -1,60 +1,50 @@
-# The designer paints a level in the editor and tests it: the editor writes
-# data/levels/test.lvl beside itself and starts the game there, which plays
-# that level at once.
-. "$(dirname "$0")/lib.sh" "$1" "$2"
+# The designer paints a new level, tests it in the game (F9), paints more
+# and saves (Ctrl+S): the level's own file gets both strokes, the test file
+# only the first. When the game ends, the editor shows how it went. The game
+# is a stand-in for its test mode (see editor_lib.sh).
+FLOW_SCREEN=1024x768x24
+FLOWS=$(cd "$(dirname "$0")" && pwd)
+. "$FLOWS/lib.sh" "$1" "$2"
+. "$FLOWS/editor_lib.sh"
 
-# The editor writes levels and starts the game under its own folder: give it
-# a folder of its own with writable levels and the shipped media.
-rm -f data
-mkdir -p data/levels editor
-cp "$RUN_DIR/tarvedit" "$RUN_DIR/tarvolin" .
-for media in images fonts sounds music; do ln -s "$RUN_DIR/data/$media" data/$media; done
-cp "$RUN_DIR"/data/levels/level*.txt data/levels/
-ln -s "$RUN_DIR/editor/images" editor/images
+editor_folder
+level=data/levels/level$(next_level).txt
+start_editor
+# The whole window, grid included, fits the 1024 x 768 screen.
+[ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the window ($X,$Y ${WIDTH}x$HEIGHT) does not fit 1024 x 768"
 
-./tarvedit >editor-stdout.txt 2>&1 &
-EDITOR_PID=$!
-editor=$(window_of "$EDITOR_PID") || fail "no editor window"
-eval "$(xdotool getwindowgeometry --shell "$editor")"
-xdotool mousemove $((X + 5)) $((Y + 5))
-xdotool windowfocus --sync "$editor"
-
-# Window-relative places of the widgets, from the editor's fixed layout.
-click() {
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    sleep 0.3
-}
-cell() {
-    click $((150 + 31 * $1 + 15)) $((61 + 19 * $2 + 9))
-}
-click 25 54                  # level1.txt in the list
-click 226 264                # the first brick of the palette
+keys ctrl+n
+first_brick
 for column in 0 1 2 3 4 5 6 7 8 9; do cell $column 8; done
-shot editor.png
+shot painted.png
 
-xdotool key F9
-GAME_PID=""
+keys F9
 for _ in $(seq 50); do
-    GAME_PID=$(pgrep -n -f "tarvolin --level=test.lvl" || true)
-    [ -n "$GAME_PID" ] && break
+    [ -f played.lvl ] && break
     sleep 0.1
 done
-[ -n "$GAME_PID" ] || fail "the editor started no game"
-[ -f data/levels/test.lvl ] || fail "no test.lvl written"
-grep -q '^1\.1\.1\.1\.1\.1\.1\.1\.1\.1\.' data/levels/test.lvl || fail "test.lvl lacks the painted row"
-sleep 3
-shot game.png
-grep -qxF "starting application" log.txt || fail "the game did not start in the editor's folder"
-grep -q "Unknown level file" log.txt && fail "the game did not find test.lvl"
-# The game is not our child (the editor does not wait for it): SDL turns the
-# TERM signal into a quit event, and the log shows a clean stop.
-kill -TERM "$GAME_PID"
-for _ in $(seq 50); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
-GAME_PID=""
-expect_log "stopping application"
+[ -f played.lvl ] || fail "the editor started no game"
+grep -qx -- "--test-level=test.lvl" calls.txt || fail "the game was not started on test.lvl"
+
+cell 0 2
+cell 1 2
+keys ctrl+s
+[ -f "$level" ] || fail "Ctrl+S wrote no $level"
+[ "$(row_of "$level" 8)" = "$(printf '1.%.0s' $(seq 10))$(printf '.%.0s' $(seq 20))" ] ||
+    fail "$level lacks the first stroke: $(row_of "$level" 8)"
+[ "$(row_of "$level" 2)" = "1.1.$(printf '.%.0s' $(seq 36))" ] || fail "$level lacks the second stroke"
+[ "$(row_of data/levels/test.lvl 2)" = "$(printf '.%.0s' $(seq 40))" ] ||
+    fail "test.lvl holds the strokes painted after the test"
+[ "$(row_of data/levels/test.lvl 8)" = "$(row_of "$level" 8)" ] || fail "test.lvl lacks the first stroke"
+
+# The game ends: the editor comes back with the result in its panel.
+shot before-end.png
+touch end-game
+sleep 1.5
+shot came-back.png
+differs before-end.png came-back.png 775 70 $((WIDTH - 780)) $((HEIGHT - 80)) ||
+    fail "the editor showed nothing when the game ended"
+kill -0 "$EDITOR_PID" 2>/dev/null || fail "the editor is gone"
 kill "$EDITOR_PID"
 echo ok
