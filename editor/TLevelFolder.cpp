@@ -8,10 +8,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 const QString TLevelFolder::StagingName = QStringLiteral(".renumber");
 
@@ -38,11 +37,13 @@ void Remove(const QString& path)
 
 void MoveOver(const QString& from, const QString& to)
 {
-    // QFile::rename refuses an existing target; the system's rename replaces
-    // it in one step.
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    // QFile::rename refuses an existing target; this replaces it in one step.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    if (error)
         throw EInOutError(QStringLiteral("Cannot rename"), from,
-                          QString::fromLocal8Bit(std::strerror(errno)));
+                          QString::fromStdString(error.message()));
 }
 
 } // namespace

@@ -431,7 +431,7 @@ void TMainForm::FormCreate()
         std::bind_front(&TMainForm::PaletteButtonClick, this, tbPowerUps, &SelectedPowerUp));
 
     // A renumbering that a crash stopped is finished (or dropped) first.
-    TLevelFolder(LevelsFolder).Recover();
+    TEditorApplication::Protect([] { TLevelFolder(LevelsFolder).Recover(); });
     FillLevelList();
 
     Tracks = QDir(MusicFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
