@@ -43,8 +43,10 @@ void TMainForm::ShowStartFailure(QProcess* process)
 
 void TMainForm::menTestLevelClick()
 {
-    if (TestProcess && TestProcess->state() != QProcess::NotRunning)
+    if (TestProcess && TestProcess->state() != QProcess::NotRunning) {
+        labCheck->setText(QStringLiteral("The game is still playing the level."));
         return;
+    }
     // A copy goes to the test file: the level keeps its own file, so a later
     // save still writes there.
     if (!WriteLevelCopy(QStringLiteral("test.lvl")))
