@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 inline const QString LevelsFolder = QStringLiteral("data/levels/");
+// The game's pictures; its sub-folders are the skins.
+inline const QString ImagesFolder = QStringLiteral("data/images/");
 
 #ifdef Q_OS_WIN
 inline const QString GameProgram = QStringLiteral("tarvolin.exe");
