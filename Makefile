@@ -12,7 +12,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench
+.PHONY: all deps build run test install assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench
 
 all: build
 
@@ -28,6 +28,12 @@ build: deps $(BUILD)/build.ninja
 # The game reads everything relative to its working folder.
 run: build
 	cd $(BUILD)/run && ./tarvolin
+
+# PREFIX (default /usr/local) says where; DESTDIR, as usual, stages the tree
+# below another root for packaging.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)

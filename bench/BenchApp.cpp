@@ -2,15 +2,18 @@
 
 #include "BusyPlay.h"
 
+#include <string>
+
 BenchApp::BenchApp() = default;
 
 BenchApp::~BenchApp() = default;
 
-bool BenchApp::Start()
+bool BenchApp::Start(int windowFactor)
 {
     char name[] = "tarvolin-bench";
-    char* argv[] = {name, nullptr};
-    ParseArguments(1, argv);
+    std::string scale = "--scale=" + std::to_string(windowFactor);
+    char* argv[] = {name, scale.data(), nullptr};
+    ParseArguments(windowFactor > 0 ? 2 : 1, argv);
     Initialize();
     // The loading screen, then the empty frame after it.
     while (state != MainMenu && !quit)
@@ -23,6 +26,7 @@ bool BenchApp::Enter(BenchScene next)
     scene = next;
     switch (scene) {
     case BenchScene::Floor:
+    case BenchScene::Scaled:
     case BenchScene::MainMenu: state = MainMenu; return true;
     case BenchScene::Options: state = OptionsMenu; return true;
     case BenchScene::Play:
@@ -41,7 +45,7 @@ void BenchApp::Prepare()
 
 void BenchApp::Frame()
 {
-    if (scene == BenchScene::Floor) {
+    if (scene == BenchScene::Floor || scene == BenchScene::Scaled) {
         ClearScreen();
         FlipScreen();
     } else {

@@ -10,7 +10,8 @@
 class BusyPlay;
 
 enum class BenchScene {
-    Floor, // clear and flip only: the least any frame costs
+    Floor,  // clear and flip only: the least any frame costs
+    Scaled, // the same with the picture shown three times enlarged (Start(3))
     MainMenu,
     Options,
     Play, // a busy running play field (BusyPlay)
@@ -22,8 +23,9 @@ public:
     ~BenchApp() override;
 
     // SDL, the mixer, the screen and the settings, then the loading screen.
-    // False when the loading screen failed (the game would end there).
-    bool Start();
+    // False when the loading screen failed (the game would end there). A
+    // window factor other than 0 is passed on as --scale.
+    bool Start(int windowFactor = 0);
     // Puts the application into the scene's state. The play scene needs
     // BusyPlay's level in "data/levels/".
     bool Enter(BenchScene scene);

@@ -3,7 +3,7 @@
 //   tarvolin-bench [Google Benchmark options]
 //       wall time per frame of each scene;
 //   tarvolin-bench count SCENE FRAMES
-//       runs FRAMES frames of one scene (floor, menu, options, play), each
+//       runs FRAMES frames of one scene (floor, scaled, menu, options, play), each
 //       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*';
 //   tarvolin-bench session SECONDS
 //       a paced play session with music for the memory and start-up figures;
@@ -40,7 +40,10 @@ struct SceneName {
     BenchScene scene;
 };
 
+// "scaled" is counted only: it needs a game started with a window three times
+// enlarged, and the wall-time runs share one game.
 constexpr SceneName Scenes[] = {{"floor", BenchScene::Floor},
+                                {"scaled", BenchScene::Scaled},
                                 {"menu", BenchScene::MainMenu},
                                 {"options", BenchScene::Options},
                                 {"play", BenchScene::Play}};
@@ -120,8 +123,9 @@ int main(int argc, char** argv)
         if (argc == 3 && std::strcmp(argv[1], "session") == 0)
             return Session(started, std::atoi(argv[2]));
 
+        const bool scaled = argc == 4 && std::strcmp(argv[2], "scaled") == 0;
         auto app = std::make_unique<BenchApp>();
-        if (!app->Start()) {
+        if (!app->Start(scaled ? 3 : 0)) {
             std::fprintf(stderr, "the loading screen failed; see log.txt\n");
             return 1;
         }
@@ -130,9 +134,10 @@ int main(int argc, char** argv)
 
         benchApp = app.get();
         for (const SceneName& entry : Scenes)
-            benchmark::RegisterBenchmark((std::string("Frame/") + entry.name).c_str(),
-                                         FrameBenchmark, entry.scene)
-                ->Unit(benchmark::kMicrosecond);
+            if (entry.scene != BenchScene::Scaled)
+                benchmark::RegisterBenchmark((std::string("Frame/") + entry.name).c_str(),
+                                             FrameBenchmark, entry.scene)
+                    ->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv))
             return 2;

@@ -25,7 +25,7 @@ mkdir -p "$out"
 cd "$out"
 
 echo "Counting instructions per frame ($frames frames a scene)..."
-for scene in floor menu options play; do
+for scene in floor scaled menu options play; do
     valgrind --tool=callgrind --callgrind-out-file="callgrind.$scene" \
         --toggle-collect='MeasuredFrame(*' "$bench" count "$scene" "$frames" >"count.$scene.log" 2>&1
     total=$(sed -n 's/^totals: //p' "callgrind.$scene")
@@ -63,11 +63,13 @@ awk -v budget="$budget" '
     { count[$1] = $2; order[++n] = $1 }
     END {
         names["floor"] = "floor (clear and flip)"; names["menu"] = "main menu"
+        names["scaled"] = "floor, window x3 (clear and enlarged flip)"
         names["options"] = "options menu"; names["play"] = "busy play frame"
         for (i = 1; i <= n; ++i) {
             s = order[i]
-            printf "| %s | %s | %.2f | %.1f %% | %.0f µs |\n", names[s], grouped(count[s]),
-                count[s] / count["floor"], 100 * count[s] / budget, wall[s]
+            printf "| %s | %s | %.2f | %.1f %% | %s |\n", names[s], grouped(count[s]),
+                count[s] / count["floor"], 100 * count[s] / budget,
+                (s in wall) ? sprintf("%.0f µs", wall[s]) : "not timed"
         }
     }' FS=, wall.csv FS=' ' instructions.txt
 echo

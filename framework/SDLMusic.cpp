@@ -1,5 +1,6 @@
 #include "SDLMusic.h"
 
+#include "AudioDevice.h"
 #include "fwLog.h"
 #include "fwSDLMusicManager.h"
 
@@ -27,6 +28,11 @@ bool SDLMusic::LoadFromFile(const char* file)
             Mix_HaltMusic();
         Mix_FreeMusic(music);
         music = nullptr;
+    }
+    // Without a sound device a track is silence: loaded, and never played.
+    if (!AudioDeviceOpen()) {
+        loaded = true;
+        return true;
     }
     music = Mix_LoadMUS(file ? file : "");
     if (!music) {
@@ -57,7 +63,7 @@ bool SDLMusic::Unload()
 
 bool SDLMusic::Play(int volume, bool, int)
 {
-    if (Mix_PlayingMusic())
+    if (!AudioDeviceOpen() || Mix_PlayingMusic())
         return false;
     playing = false;
     if (volume >= 0)

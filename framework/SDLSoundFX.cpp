@@ -1,5 +1,6 @@
 #include "SDLSoundFX.h"
 
+#include "AudioDevice.h"
 #include "FileExists.h"
 #include "fwLog.h"
 
@@ -17,6 +18,11 @@ bool SDLSoundFX::LoadFromFile(const char* path)
         theLog.Write("SDLSoundFX::LoadFromFile - File not found", path ? path : "");
         return false;
     }
+    // Without a sound device a sample is silence: loaded, and never played.
+    if (!AudioDeviceOpen()) {
+        loaded = true;
+        return true;
+    }
     sample = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
     if (!sample) {
         theLog.Write("SDLSoundFX::LoadFromFile", Mix_GetError());
@@ -28,7 +34,7 @@ bool SDLSoundFX::LoadFromFile(const char* path)
 
 bool SDLSoundFX::Play(int volume)
 {
-    if (!sample)
+    if (!sample || !AudioDeviceOpen())
         return false;
     if (Mix_PlayChannel(-1, sample, 0) == -1) {
         theLog.Write("SDLSoundFX::Play", Mix_GetError());

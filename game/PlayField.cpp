@@ -106,6 +106,7 @@ bool PlayField::BeginLevel(bool loadFile)
 
     paddleX = 133;
     paddleY = 226;
+    paddleTarget = -1;
     lastShotTicks = SDL_GetTicks();
     SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - ballImage.Height() - 1);
 

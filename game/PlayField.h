@@ -145,6 +145,10 @@ public:
 
     // The paddle's rectangle at its current position.
     SDL_Rect PaddleRect() const;
+    // Sends the paddle after the mouse pointer: its middle moves toward the
+    // picture column x, a little each running frame and kept in the field,
+    // until it is there or a direction key is pressed.
+    void FollowPointer(int x);
 
     Sint32 effectVolume = 100;
     PlayState playState = PlayState::Created;
@@ -176,6 +180,7 @@ public:
     Sint32 lives = 0;
     Sint32 paddleX = 0;
     Sint32 paddleY = 0;
+    Sint32 paddleTarget = -1; // the paddle x the pointer asks for; -1 for none
 
 private:
     // The parts of Step, in the order it runs them.

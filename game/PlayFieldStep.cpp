@@ -7,11 +7,16 @@
 #include "Overlap.h"
 #include "SDLApp.h"
 
+#include <algorithm>
+
 namespace {
 
 // Bricks at or below this y (the wall row) never hold a level open.
 constexpr int CompletionLine = 230;
 constexpr int PaddleStep = 3;
+// The pointer's pace: the keys' step follows the fastest ball exactly; twice
+// that lets the paddle catch up after a bounce, without ever jumping.
+constexpr int PointerStep = 2 * PaddleStep;
 
 } // namespace
 
@@ -73,16 +78,28 @@ void PlayField::MovePaddle(SDLApp& app)
         AutoPlayPaddle();
         return;
     }
+    const int rightmost = 320 - paddleImage.Width();
     if (app.IsKeyDown(KeyLeft)) {
+        paddleTarget = -1;
         paddleX -= PaddleStep;
         if (paddleX < 0)
             paddleX = 0;
     } else if (app.IsKeyDown(KeyRight)) {
+        paddleTarget = -1;
         paddleX += PaddleStep;
-        const int rightmost = 320 - paddleImage.Width();
         if (paddleX > rightmost)
             paddleX = rightmost;
+    } else if (paddleTarget >= 0) {
+        const int target = std::clamp(static_cast<int>(paddleTarget), 0, std::max(0, rightmost));
+        paddleX += std::clamp(target - static_cast<int>(paddleX), -PointerStep, PointerStep);
+        if (paddleX == target)
+            paddleTarget = -1;
     }
+}
+
+void PlayField::FollowPointer(int x)
+{
+    paddleTarget = std::max(0, x - paddleImage.Width() / 2);
 }
 
 // The computer player: the paddle jumps under the first ball, even one that

@@ -45,7 +45,7 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
             playField.ResetGame();
             state = StartLevel;
         } else {
-            Quit();
+            Fail("Cannot load the play field's pictures of the chosen skin");
         }
         break;
     }
@@ -77,6 +77,20 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
     }
 }
 
+void TarvolinApp::HandleEvent(const SDL_Event& event)
+{
+    // Escape steps back: from play and the other screens to the main menu;
+    // from the main menu, or from a run of one named level, out of the game.
+    if (event.type == SDL_KEYDOWN && IsKeyDown(Key::Escape)) {
+        if (state == MainMenu || HasOption("level"))
+            Quit();
+        else
+            state = MainMenu;
+        return;
+    }
+    SDLApp::HandleEvent(event);
+}
+
 void TarvolinApp::HandleInput(SDL_Surface*)
 {
     // A chord that has acted is ignored until each of its keys has been let
@@ -96,7 +110,15 @@ void TarvolinApp::HandleInput(SDL_Surface*)
         state = MainMenu;
         SDL_Delay(ChordWait);
     }
+    // A move of the mouse in play sends the paddle after the pointer; the
+    // keys take over again as soon as one is pressed. Moves made outside play
+    // do not count.
+    const int pointerX = PointerX();
+    const bool pointerMoved = pointerX >= 0 && pointerX != lastPointerX;
+    lastPointerX = pointerX;
     if (state == Playing) {
+        if (pointerMoved)
+            playField.FollowPointer(pointerX);
         playField.Update(*this);
         if (playField.finished)
             state = MainMenu;

@@ -161,6 +161,8 @@ public:
     // Default settings, the skin list, then the settings file. Ends the
     // process with status 1 when "data/images/" cannot be opened.
     void InitApp() override;
+    // Escape: back to the main menu, or out of the game from there.
+    void HandleEvent(const SDL_Event& event) override;
     void DrawFrame(SDL_Surface* screen) override;
     void HandleInput(SDL_Surface* screen) override;
     // Plays the track that just ended again while music is on.
@@ -217,6 +219,8 @@ protected:
     // is let go, and the chord acts again only when both are clear.
     bool chordHeldA = false;
     bool chordHeldB = false;
+    // The pointer's column when play last looked; a change is a mouse move.
+    int lastPointerX = -1;
 
 private:
     void ListSkins();

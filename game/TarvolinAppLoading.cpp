@@ -36,19 +36,19 @@ void TarvolinApp::LoadResources(SDL_Surface* screen)
             break;
         case 2:
             if (!titleFont.Open("data/fonts/nocontrol.ttf", 24))
-                Quit();
+                Fail("Cannot open the font data/fonts/nocontrol.ttf");
             if (!textFont.Open("data/fonts/arial.ttf", 14))
-                Quit();
+                Fail("Cannot open the font data/fonts/arial.ttf");
             if (!menuFont.Open("data/fonts/arial.ttf", 16))
-                Quit();
+                Fail("Cannot open the font data/fonts/arial.ttf");
             break;
         case 3:
             if (!arrow.LoadFromFile("data/images/arrow.png"))
-                Quit();
+                Fail("Cannot load data/images/arrow.png");
             break;
         case 4:
             if (!playField.LoadMedia(""))
-                Quit();
+                Fail("Cannot load the play field's pictures from data/images/");
             break;
         case 5:
             // Without it the volume sample stays silent; the loader logs why.

@@ -6,6 +6,7 @@
 
 #include "ConfigFile.h"
 #include "ListFolder.h"
+#include "RunFolder.h"
 #include "fwLog.h"
 
 #include <strings.h>
@@ -113,7 +114,7 @@ void TarvolinApp::LoadSettings()
     ConfigFile config;
     // A missing or broken file keeps the defaults of every key not read; the
     // reader has logged why.
-    config.Read(SettingsFile);
+    config.Read(RunFolder::WrittenFile(SettingsFile));
 
     for (const Setting& setting : Settings()) {
         if (!Kept(setting) || !config.Has(setting.key))
@@ -164,9 +165,12 @@ void TarvolinApp::SaveSettings()
         else if (setting.text)
             config.Set(setting.key, this->*setting.text);
     }
+    // After the game's keys: what the shell keeps of its own (on the desktop,
+    // the display); the shell reads those itself before the window opens.
+    KeepShellSettings(config);
     // A failure is logged by the writer; the game goes on with the values it
     // holds.
-    config.Write(SettingsFile);
+    config.Write(RunFolder::WrittenFile(SettingsFile));
 }
 
 void TarvolinApp::SetSkinName(const char* name)

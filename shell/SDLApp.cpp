@@ -26,6 +26,7 @@ SDLApp::SDLApp()
         std::exit(2);
     }
     OpenGP2XRegisters();
+    OpenPlatform();
     keys = nullptr;
     frameCount = 0;
     quit = false;
@@ -35,6 +36,7 @@ SDLApp::SDLApp()
 
 SDLApp::~SDLApp()
 {
+    ClosePlatform();
     UnloadMMUHack();
     CloseGP2XRegisters();
     instance = nullptr;
@@ -50,52 +52,9 @@ void SDLApp::OnMusicFinished() {}
 void SDLApp::OnLevelCompleted() {}
 void SDLApp::OnLevelStarted() {}
 
-void SDLApp::InitSDL()
-{
-    std::printf("Init SDL...\n");
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        theLog.Write("SDLApp::InitSDL", SDL_GetError());
-        throw "InitSDL failed";
-    }
-    std::atexit(ReturnToMenu);
-
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512) < 0) {
-        theLog.Write("SDLApp::InitSDL", SDL_GetError());
-        throw "InitSDL:Audio failed";
-    }
-
-    videoInfo = SDL_GetVideoInfo();
-    if (!videoInfo) {
-        theLog.Write("SDLApp::InitSDL - SDL_GetVideoInfo", SDL_GetError());
-        throw "InitSDL:Video failed";
-    }
-
-    videoFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWPALETTE | SDL_HWACCEL;
-    if (videoInfo->hw_available) {
-        theLog.Write("SDLApp::InitSDL", "Hardware Surface enabled...");
-        videoFlags |= SDL_HWSURFACE;
-    } else {
-        theLog.Write("SDLApp::InitSDL", "Surface Surface enabled...");
-    }
-
-    screen = SDL_SetVideoMode(320, 240, 16, videoFlags);
-    if (!screen) {
-        theLog.Write("SDLApp::InitSDL", SDL_GetError());
-        throw "InitSDL failed";
-    }
-    SDL_ShowCursor(SDL_DISABLE);
-    LoadMMUHack();
-    theLog.Write("SDLApp::InitSDL", "Done");
-}
-
 void SDLApp::ClearScreen()
 {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-}
-
-void SDLApp::FlipScreen()
-{
-    SDL_Flip(screen);
 }
 
 void SDLApp::HandleEvent(const SDL_Event& event)
@@ -111,7 +70,9 @@ void SDLApp::HandleEvent(const SDL_Event& event)
 void SDLApp::ParseArguments(int argc, char** argv)
 {
     SetupOptions();
+    RegisterPlatformOptions();
     options.ParseCommandLine(argc, argv);
+    ApplyPlatformOptions();
 }
 
 void SDLApp::Initialize()
@@ -138,6 +99,7 @@ void SDLApp::Run()
         }
     }
     ExitApp();
+    SavePlatformSettings();
     Mix_CloseAudio();
 }
 
@@ -146,11 +108,12 @@ void SDLApp::RunFrame()
     if (musicFinished.exchange(false))
         OnMusicFinished();
 
-    keys = SDL_GetKeyState(nullptr);
-    MapButtonsToKeys(keys);
+    keys = ReadControls();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        TranslateEvent(event);
         HandleEvent(event);
+    }
 
     ClearScreen();
     RenderFrame();
@@ -214,9 +177,10 @@ bool SDLApp::IsKeyDown(int key, bool waitForRelease)
     // The screen stays frozen while the key is held: nothing is drawn here.
     while (keys[key]) {
         SDL_Event event;
-        if (SDL_PollEvent(&event))
+        if (SDL_PollEvent(&event)) {
+            TranslateEvent(event);
             HandleEvent(event);
-        else
+        } else
             RefreshKeys();
     }
     return true;
@@ -225,8 +189,7 @@ bool SDLApp::IsKeyDown(int key, bool waitForRelease)
 void SDLApp::RefreshKeys()
 {
     SDL_PumpEvents();
-    keys = SDL_GetKeyState(nullptr);
-    MapButtonsToKeys(keys);
+    keys = ReadControls();
 }
 
 bool SDLApp::HasOption(const char* name)
@@ -241,6 +204,13 @@ const char* SDLApp::GetOption(const char* name)
 
 void SDLApp::Quit()
 {
+    quit = true;
+}
+
+void SDLApp::Fail(const char* text)
+{
+    if (!failure)
+        failure = text;
     quit = true;
 }
 

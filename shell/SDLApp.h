@@ -6,13 +6,22 @@
 // the virtual hooks; the program entry builds it, calls ParseArguments,
 // Initialize and Run, and catches start-up errors thrown as plain text. Only
 // one SDLApp may exist at a time.
+//
+// Hooks always get `screen`, the game's 320 x 240, 16-bit picture. The build
+// chooses a variant (SDLAppConsole.cpp or SDLAppDesktop.cpp): on the console
+// `screen` is the display itself; on the desktop it is shown enlarged in a
+// window or on the full screen at each flip, and pads and the mouse act as the
+// console's controls too. The game never knows which variant it runs on.
 #pragma once
 
 #include "OptionParser.h"
 
+class ConfigFile;
+
 #include <SDL.h>
 
 #include <atomic>
+#include <string>
 
 class SDLApp {
 public:
@@ -39,9 +48,14 @@ public:
     SDLApp(const SDLApp&) = delete;
     SDLApp& operator=(const SDLApp&) = delete;
 
+    // Reads the command line. The desktop's own options (--window,
+    // --fullscreen, --scale, --help) are read here too; --help prints the
+    // usage and asks the program to stop (QuitRequested). A bad value is
+    // thrown as text.
     void ParseArguments(int argc, char** argv);
     void Initialize();
     void Run();
+    bool QuitRequested() const { return quit; }
 
     // True while the key is held. With waitForRelease the call blocks until
     // the key is let go (events are still handled), so one press acts once.
@@ -53,8 +67,24 @@ public:
     bool HasOption(const char* name);
     const char* GetOption(const char* name);
     void Quit();
+    // Ends the run after this frame as a failure: the program entry reports
+    // the text and ends with a status that is not 0.
+    void Fail(const char* text);
+    const char* Failure() const { return failure; }
+    // Adds the shell's own kept settings to the game's settings, after the
+    // game's keys: on the desktop the window or full screen ("Fullscreen")
+    // and the window's factor ("Scale"); nothing on the console.
+    void KeepShellSettings(ConfigFile& config) const;
+    // The picture column (0 to 319) of the mouse pointer's last move over the
+    // game, or -1 when there is no pointer or it has not moved yet.
+    int PointerX() const;
 
     static SDLApp* Instance();
+    // Readies the folders before anything is read or written: on the desktop
+    // finds the data and changes to its folder, and chooses where written
+    // files go (RunFolder). Empty on success, otherwise the text to report.
+    // On the console the working folder stays as it is.
+    static std::string PrepareFolders();
 
     // Records that a music track ended. Safe to call from SDL_mixer's audio
     // thread: the hook itself runs later on the main thread, so music is never
@@ -82,6 +112,27 @@ protected:
     float fps;
 
 private:
+    // What the build's variant adds to the shell: the desktop's window, pad
+    // and mouse; nothing on the console.
+    struct Platform;
+
+    void OpenPlatform();
+    void ClosePlatform();
+    void RegisterPlatformOptions();
+    void ApplyPlatformOptions();
+    // Once the loop has ended: keeps a display choice made in this run (an
+    // option, or a switch with F11) in the settings file.
+    void SavePlatformSettings();
+    // Takes what a variant reads from events (window switches, pad, mouse);
+    // every event passes here before HandleEvent.
+    void TranslateEvent(const SDL_Event& event);
+    // The key states of this moment: SDL's with the console's buttons, or on
+    // the desktop with the pad's and the mouse's controls.
+    Uint8* ReadControls();
+
+    Platform* platform = nullptr;
+    const char* failure = nullptr;
+
     static SDLApp* instance;
     static std::atomic<bool> musicFinished;
 };

@@ -1,23 +1,51 @@
-// Program entry of the game: builds the application, drives it through its
-// life and is the only place where start-up errors are caught.
+// Program entry of the game: readies its folders, builds the application,
+// drives it through its life and is the only place where start-up errors are
+// caught. A failure that ends the program is written to the log and to
+// standard error, and the program then ends with status 1.
 #include "TarvolinApp.h"
 #include "fwLog.h"
 
+#include <cstdio>
 #include <exception>
+#include <string>
+
+namespace {
+
+constexpr int FailureStatus = 1;
+
+int Report(const char* text)
+{
+    theLog.Write(text);
+    std::fprintf(stderr, "tarvolin: %s\n", text);
+    return FailureStatus;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const std::string folderProblem = SDLApp::PrepareFolders();
     TarvolinApp app;
     theLog.Write("starting application");
+    int status = 0;
     try {
         app.ParseArguments(argc, argv);
-        app.Initialize();
-        app.Run();
+        // --help has been answered: nothing to start.
+        if (!app.QuitRequested()) {
+            if (!folderProblem.empty())
+                throw folderProblem;
+            app.Initialize();
+            app.Run();
+            if (app.Failure())
+                status = Report(app.Failure());
+        }
     } catch (const char* text) {
-        theLog.Write(text);
+        status = Report(text);
+    } catch (const std::string& text) {
+        status = Report(text.c_str());
     } catch (const std::exception& error) {
-        theLog.Write(error.what());
+        status = Report(error.what());
     }
     theLog.Write("stopping application");
-    return 0;
+    return status;
 }

@@ -47,9 +47,10 @@ struct Case {
 // SDL_image's reason, which the image loader logs as a line of its own.
 const char* const OwnLogLine = "";
 // The log lines of every run.
+// The window's icon is no evidence either: a tree without it yet logs that.
 const char* const UsualLines[] = {"starting application",
-                                  "  SDLApp::InitSDL: ", "Config file reader: unable to open",
-                                  "stopping application"};
+                                  "  SDLApp::InitSDL: ", "  DesktopWindow::SetIcon: ",
+                                  "Config file reader: unable to open", "stopping application"};
 
 // How long a program that should keep running is watched before SIGTERM,
 // and how long a program that should end is waited for at most.
@@ -114,7 +115,9 @@ public:
         }
 
         EXPECT_EQ(game->Signal(), 0) << name << ": ended by signal " << game->Signal();
-        EXPECT_EQ(game->ExitStatus(), 0) << name;
+        // A program that ends for a broken file has failed, and says so.
+        EXPECT_EQ(game->ExitStatus(), expected.outcome == Outcome::EndsAfterLoading ? 1 : 0)
+            << name;
         const std::string log = game->Log();
         EXPECT_NE(std::string::npos, log.find("stopping application\n")) << name << "\n" << log;
         const char* evidence = expected.said[kind == Break::Empty ? 0 : 1];

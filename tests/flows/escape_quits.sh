@@ -1,8 +1,9 @@
-# The game opens a 320 x 240 picture and Escape ends it with status 0.
+# The game opens its window, three times 320 x 240 on a 1280 x 800 desktop,
+# and Escape in the main menu ends it with status 0.
 . "$(dirname "$0")/lib.sh" "$1" "$2"
 start_game
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "320x240" ] || fail "window is $size"
+size=$(window_size "$window")
+[ "$size" = "960x720" ] || fail "window is $size"
 shot started.png
 # The loading screen holds the first frame; a key pressed and let go while it
 # runs is gone before the next frame reads the key states.

@@ -23,6 +23,11 @@ for _ in $(seq 100); do
 done
 [ -s display.txt ] || { echo "FAIL: Xvfb did not start" >&2; cat xvfb.txt >&2; exit 1; }
 export DISPLAY=":$(cat display.txt)"
+# The display number comes when the server is up; wait until it also answers.
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
 # Real windows: the test run's headless settings do not apply here.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 
@@ -82,12 +87,27 @@ expect_log() {
     grep -qxF -- "$1" log.txt || fail "log.txt lacks the line '$1'"
 }
 
-# The game's own 320 x 240 picture: a full-screen SDL window shows it in the
-# middle of a larger X screen, and the window itself cannot be read back.
+# The game's own 320 x 240 picture, read back from the screen: the window (or
+# the full screen) shows it enlarged by a whole number and centred, so the
+# enlarged picture is cut out and sampled back to one pixel per game pixel.
+# The window of the game started last, or of the process given as $2.
 game_shot() {
-    size=$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-    set -- "$1" $size
-    import -window root -crop "320x240+$(( ($2 - 320) / 2 ))+$(( ($3 - 240) / 2 ))" +repage "$1"
+    target=$window
+    [ $# -ge 2 ] && target=$(window_of "$2")
+    geometry=$(xwininfo -id "$target" | awk '/Absolute upper-left X:/ {x=$4}
+        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    set -- "$1" $geometry
+    f=$(( $4 / 320 ))
+    [ $(( $5 / 240 )) -lt "$f" ] && f=$(( $5 / 240 ))
+    [ "$f" -ge 1 ] || f=1
+    import -window root miff:- | convert miff:- \
+        -crop "$((320 * f))x$((240 * f))+$(( $2 + ($4 - 320 * f) / 2 ))+$(( $3 + ($5 - 240 * f) / 2 ))" \
+        +repage -sample 320x240 "$1"
+}
+
+# The size of a window, as "WIDTHxHEIGHT".
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
 # The number of pixels that are not black in the rectangle (x, y, w, h) of a

@@ -87,5 +87,7 @@ MusicVolume=75
 FXVolume=100
 Skin=
 PlayMusic=true
-ComputerPlayer=false" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
+ComputerPlayer=false
+Fullscreen=false
+Scale=3" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
 echo "ok"

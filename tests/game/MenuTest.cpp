@@ -422,8 +422,9 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
+    // The shell's display choice follows the eight keys.
     EXPECT_EQ("Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\nSkin=\n"
-              "PlayMusic=true\nComputerPlayer=false\n",
+              "PlayMusic=true\nComputerPlayer=false\nFullscreen=false\nScale=1\n",
               ReadSettings());
 }
 

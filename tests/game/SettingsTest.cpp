@@ -133,3 +133,39 @@ TEST_F(SettingsTest, SkinNameOfTheLongestLengthIsKept)
     EXPECT_EQ(name, std::string(app->skinName));
     EXPECT_EQ('\0', app->skinName[255]);
 }
+
+TEST_F(SettingsTest, DisplayChoiceIsKeptAfterTheEightKeys)
+{
+    const std::string eight = "Speed=150\nMusicMode=1\nMusicIndex=2\nMusicVolume=35\nFXVolume=40\n"
+                              "Skin=\nPlayMusic=false\nComputerPlayer=true\n";
+    WriteSettings(eight + "Fullscreen=true\nScale=2\n");
+    Start();
+    EXPECT_EQ(150, app->speed) << "the eight keys read as ever";
+    SDL_Surface* display = SDL_GetVideoSurface();
+    ASSERT_NE(nullptr, display);
+    EXPECT_TRUE(display->flags & SDL_FULLSCREEN);
+    EXPECT_EQ(640, display->w) << "a desktop of unknown size: full screen at the window's size";
+
+    // F11, then the end of the run: the switch is written back, the game's
+    // keys untouched.
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    app->Run();
+    EXPECT_FALSE(SDL_GetVideoSurface()->flags & SDL_FULLSCREEN);
+    EXPECT_EQ(eight + "Fullscreen=false\nScale=2\n", ReadSettings());
+}
+
+TEST_F(SettingsTest, DisplayIsWrittenBackOnlyWhenChosen)
+{
+    WriteSettings("Speed=150\n");
+    Start();
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    app->Run();
+    EXPECT_EQ("Speed=150\n", ReadSettings());
+}

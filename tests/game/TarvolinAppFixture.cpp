@@ -21,7 +21,6 @@ const std::vector<std::string> TarvolinAppTest::TrackNames = {"one.wav", "two.wa
 
 void TestTarvolinApp::FlipScreen()
 {
-    SDL_Surface* screen = SDL_GetVideoSurface();
     Flip flip{SDL_GetTicks(), {}};
     for (int x = 0; x < screen->w; ++x)
         flip.progressRow.push_back(ColorAt(screen, x, ProgressY));
@@ -125,7 +124,7 @@ void TarvolinAppTest::Start(std::initializer_list<std::string> args)
     app->Initialize();
     app->UseKeyStates();
     heldKeys.ReleaseAll();
-    screen = SDL_GetVideoSurface();
+    screen = app->Screen();
 }
 
 void TarvolinAppTest::Load(std::initializer_list<std::string> args)

@@ -66,6 +66,8 @@ public:
     using TarvolinApp::trackDelay;
 
     void FlipScreen() override;
+    // The game's picture, which every hook draws into.
+    SDL_Surface* Screen() const { return screen; }
     // Time passes while the game polls the keys; the fixture lets go of keys
     // whose frames are over.
     void RefreshKeys() override;

@@ -22,20 +22,24 @@ TestApp::~TestApp()
     ReleaseAll();
 }
 
+// Keys are set in SDL's keyboard states, which every fresh read of the
+// controls starts from, and in the states read last.
 void TestApp::Hold(int key)
 {
+    SDL_GetKeyState(nullptr)[key] = 1;
     keys[key] = 1;
 }
 
 void TestApp::Release(int key)
 {
+    SDL_GetKeyState(nullptr)[key] = 0;
     keys[key] = 0;
 }
 
 void TestApp::ReleaseAll()
 {
     for (int key : PlayFieldKeys)
-        keys[key] = 0;
+        Release(key);
 }
 
 void TestApp::OnLevelStarted()

@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,20 +31,143 @@ void LinkData(const TempDir& dir)
         fs::create_directory_symlink(shipped / folder, dir.Path() / "data" / folder);
 }
 
+// The whole shipped data as one link.
+void LinkAllData(const TempDir& dir)
+{
+    fs::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data", dir.File("data"));
+}
+
+// A copy of the game program in the folder, as a player's unpacked copy.
+std::string CopyGame(const TempDir& dir)
+{
+    fs::copy_file(TARVOLIN_BINARY, dir.File("tarvolin"));
+    return dir.File("tarvolin");
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// The window's icon comes with the media; a tree without it yet logs that.
+bool WithoutIcon()
+{
+    return !fs::exists(fs::path(TARVOLIN_SOURCE_DIR) / "data/images/icon.png");
+}
+
 } // namespace
 
-TEST(ProgramTest, NoAudioDeviceIsLoggedAndTheProgramEndsCleanly)
+TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
 {
     TempDir dir;
+    LinkData(dir);
     GameProcess game(dir.Path(), {}, {{"SDL_AUDIODRIVER", "nonexistent"}});
-    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    ASSERT_TRUE(
+        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
+        << game.Log();
+    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
-    ASSERT_EQ(4u, lines.size()) << game.Log();
+    ASSERT_GE(lines.size(), 5u) << game.Log();
     EXPECT_EQ("starting application", lines[0]);
     EXPECT_EQ(0u, lines[1].rfind("  SDLApp::InitSDL: ", 0)) << lines[1];
-    EXPECT_EQ("InitSDL:Audio failed", lines[2]);
-    EXPECT_EQ("stopping application", lines[3]);
+    EXPECT_EQ("  SDLApp::InitSDL: No sound device: playing silently", lines[2]);
+    EXPECT_EQ("  SDLApp::InitSDL: Done", lines[WithoutIcon() ? 4 : 3]);
+    EXPECT_EQ("stopping application", lines.back());
+    EXPECT_EQ(lines.end(), std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& line) {
+                                            return line.find("SDLSoundFX") != std::string::npos ||
+                                                   line.find("SDLMusic") != std::string::npos;
+                                        }))
+        << "sounds and tracks load as silence, without a word";
+    const std::vector<std::string> errors = Lines(game.Errors());
+    ASSERT_EQ(1u, errors.size()) << game.Errors();
+    EXPECT_NE(std::string::npos, errors[0].find("playing without sound")) << errors[0];
+}
+
+TEST(ProgramTest, HelpPrintsTheUsageAndEndsWithStatusZero)
+{
+    TempDir dir;
+    GameProcess game(dir.Path(), {"--help"});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(0, game.ExitStatus());
+    EXPECT_NE(std::string::npos, game.Output().find("Usage: tarvolin")) << game.Output();
+    EXPECT_EQ(std::string::npos, game.Log().find("InitSDL")) << "nothing started";
+}
+
+TEST(ProgramTest, StartupFailureGoesToStandardErrorWithAFailingStatus)
+{
+    TempDir dir;
+    LinkData(dir);
+    GameProcess game(dir.Path(), {"--scale=9"});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(1, game.ExitStatus());
+    EXPECT_NE(std::string::npos, game.Errors().find("--scale must be a whole number from 1 to 8"))
+        << game.Errors();
+    EXPECT_EQ((std::vector<std::string>{"starting application",
+                                        "--scale must be a whole number from 1 to 8",
+                                        "stopping application"}),
+              game.LogLines());
+}
+
+TEST(ProgramTest, MissingFontEndsWithAFailingStatus)
+{
+    TempDir dir;
+    LinkData(dir);
+    fs::remove(dir.File("data/fonts"));
+    GameProcess game(dir.Path());
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(1, game.ExitStatus());
+    EXPECT_NE(std::string::npos,
+              game.Errors().find("Cannot open the font data/fonts/nocontrol.ttf"))
+        << game.Errors();
+}
+
+TEST(ProgramTest, StartedElsewhereFindsTheDataBesideTheProgram)
+{
+    TempDir gameFolder;
+    LinkAllData(gameFolder);
+    const std::string program = CopyGame(gameFolder);
+    TempDir elsewhere;
+    GameProcess game(elsewhere.Path(), {}, {}, program);
+    // The log is kept beside the data, not where the game was started.
+    bool done = false;
+    for (auto until = game.Started() + Deadline; !done && GameProcess::Clock::now() < until;) {
+        done = TempDir::Read(gameFolder.File("log.txt")).find("Config file reader") !=
+               std::string::npos;
+        if (!done)
+            game.WaitUntil(GameProcess::Clock::now() + std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(done) << TempDir::Read(gameFolder.File("log.txt"));
+    ASSERT_TRUE(game.Stop());
+    EXPECT_EQ(0, game.ExitStatus());
+    EXPECT_FALSE(fs::exists(elsewhere.File("log.txt")));
+    const std::vector<std::string> lines = Lines(TempDir::Read(gameFolder.File("log.txt")));
+    EXPECT_THAT(lines, Contains("  SDLApp::InitSDL: Done"));
+    EXPECT_EQ("stopping application", lines.back());
+}
+
+TEST(ProgramTest, NoDataAnywhereNamesTheFoldersTriedAndFails)
+{
+    TempDir gameFolder;
+    const std::string program = CopyGame(gameFolder);
+    TempDir elsewhere;
+    TempDir config;
+    GameProcess game(elsewhere.Path(), {}, {{"XDG_CONFIG_HOME", config.Path().string()}}, program);
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(1, game.ExitStatus());
+    for (const std::string& folder :
+         {elsewhere.Path().string(), gameFolder.Path().string(),
+          (gameFolder.Path().parent_path() / "share/tarvolin").string()})
+        EXPECT_NE(std::string::npos, game.Errors().find("\n  " + folder + "\n")) << game.Errors();
+    // The log went to the user's folder, not to the folder started from.
+    EXPECT_FALSE(fs::exists(elsewhere.File("log.txt")));
+    EXPECT_NE(std::string::npos,
+              TempDir::Read(config.File("tarvolin/log.txt")).find("No \"data\" folder found"));
 }
 
 TEST(ProgramTest, RunsUntilAskedToQuit)
@@ -60,17 +185,20 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
     ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
-    std::vector<std::string> expected = {
-        "starting application", "  SDLApp::InitSDL: Surface Surface enabled...",
-        "  SDLApp::InitSDL: Done",
-        // No settings file yet: the defaults stay.
-        "Config file reader: unable to open", "stopping application"};
+    std::vector<std::string> expected = {"starting application", "  SDLApp::InitSDL: Done",
+                                         // No settings file yet: the defaults stay.
+                                         "Config file reader: unable to open",
+                                         "stopping application"};
+    if (WithoutIcon())
+        expected.insert(expected.begin() + 1,
+                        "  DesktopWindow::SetIcon: Couldn't open data/images/icon.png");
     EXPECT_EQ(expected, lines);
 }
 
 TEST(ProgramTest, MissingImageFolderEndsWithStatusOne)
 {
     TempDir dir;
+    fs::create_directory(dir.File("data"));
     GameProcess game(dir.Path());
     ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
     EXPECT_EQ(1, game.ExitStatus());

@@ -13,10 +13,11 @@
 #include <thread>
 
 GameProcess::GameProcess(const std::filesystem::path& folder, std::vector<std::string> arguments,
-                         const Environment& environment)
+                         const Environment& environment, const std::string& program)
     : folder(folder)
     , started(Clock::now())
 {
+    const std::string path = program.empty() ? std::string(TARVOLIN_BINARY) : program;
     pid = fork();
     if (pid != 0)
         return;
@@ -24,18 +25,18 @@ GameProcess::GameProcess(const std::filesystem::path& folder, std::vector<std::s
     if (chdir(folder.c_str()) != 0)
         _exit(127);
     const int errors = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (errors < 0 || nothing < 0 || dup2(errors, 2) < 0 || dup2(nothing, 1) < 0)
+    const int output = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errors < 0 || output < 0 || dup2(errors, 2) < 0 || dup2(output, 1) < 0)
         _exit(127);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const auto& [name, value] : environment)
         setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(TARVOLIN_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    execv(TARVOLIN_BINARY, argv.data());
+    execv(path.c_str(), argv.data());
     _exit(127);
 }
 
@@ -115,4 +116,9 @@ std::vector<std::string> GameProcess::LogLines() const
 std::string GameProcess::Errors() const
 {
     return TempDir::Read((folder / "stderr.txt").string());
+}
+
+std::string GameProcess::Output() const
+{
+    return TempDir::Read((folder / "stdout.txt").string());
 }

@@ -1,8 +1,8 @@
 // Starts the real game program, as a player would, for the tests that check
 // the whole program: in a folder of the test's own, with the dummy video and
 // audio drivers unless the test sets others, so no display or sound card is
-// needed. The program's standard output is dropped and its standard error
-// kept in "stderr.txt" in that folder, beside the game's "log.txt".
+// needed. The program's standard output is kept in "stdout.txt" and its
+// standard error in "stderr.txt" in that folder, beside the game's "log.txt".
 #pragma once
 
 #include <chrono>
@@ -18,9 +18,10 @@ public:
     // Variables set for the program, over the dummy drivers' defaults.
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
+    // `program` is the built game unless another path (a copy of it) is given.
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> arguments = {},
-                         const Environment& environment = {});
+                         const Environment& environment = {}, const std::string& program = {});
     // A program still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -48,8 +49,9 @@ public:
     // The program's log, whole and as lines without their line ends.
     std::string Log() const;
     std::vector<std::string> LogLines() const;
-    // What the program wrote to standard error.
+    // What the program wrote to standard error, and to standard output.
     std::string Errors() const;
+    std::string Output() const;
 
 private:
     std::filesystem::path folder;

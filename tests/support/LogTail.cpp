@@ -1,5 +1,7 @@
 #include "LogTail.h"
 
+#include "fwLog.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +27,9 @@ std::string ReadFrom(long offset)
 
 LogTail::LogTail()
 {
+    // A log that opens at its first write would empty the file after the
+    // start was taken.
+    theLog.OpenPending();
     std::error_code error;
     auto size = std::filesystem::file_size(logPath, error);
     start = error ? 0 : static_cast<long>(size);

@@ -1,0 +1,142 @@
+#include "DesktopWindow.h"
+
+#include "ScreenScaler.h"
+#include "fwLog.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char* const Title = "Tarvolin";
+const char* const IconFile = "data/images/icon.png";
+// The game draws in 16 bits; asking SDL for 16 bits gets exactly that format
+// on any desktop (SDL converts when it shows the window), so the game's
+// pictures, converted to the display's format, suit the game's surface too.
+constexpr int Depth = 16;
+
+} // namespace
+
+DesktopWindow::DesktopWindow() = default;
+
+DesktopWindow::~DesktopWindow()
+{
+    if (picture)
+        SDL_FreeSurface(picture);
+}
+
+void DesktopWindow::MeasureDesktop()
+{
+    // Before the first video mode SDL reports the desktop's own resolution.
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    SetDesktopSize(info ? info->current_w : 0, info ? info->current_h : 0);
+}
+
+void DesktopWindow::SetDesktopSize(int width, int height)
+{
+    desktopWidth = std::max(0, width);
+    desktopHeight = std::max(0, height);
+    windowFactor =
+        desktopWidth > 0 && desktopHeight > 0 ? ScreenScaler::WindowFactor(width, height) : 1;
+}
+
+const char* DesktopWindow::ChooseWindowFactor(int wanted)
+{
+    static char message[160];
+    if (wanted == 0)
+        return nullptr;
+    if (wanted < ScreenScaler::MinFactor || wanted > ScreenScaler::MaxFactor) {
+        std::snprintf(message, sizeof message, "--scale must be a whole number from %d to %d",
+                      ScreenScaler::MinFactor, ScreenScaler::MaxFactor);
+        return message;
+    }
+    if (desktopWidth > 0 && wanted > ScreenScaler::WindowFactor(desktopWidth, desktopHeight)) {
+        std::snprintf(message, sizeof message,
+                      "--scale=%d does not fit this %d x %d desktop; the largest that fits is %d",
+                      wanted, desktopWidth, desktopHeight,
+                      ScreenScaler::WindowFactor(desktopWidth, desktopHeight));
+        return message;
+    }
+    windowFactor = wanted;
+    return nullptr;
+}
+
+bool DesktopWindow::Open(bool wantFullScreen)
+{
+    SetIcon();
+    int width = ScreenScaler::PictureWidth * windowFactor;
+    int height = ScreenScaler::PictureHeight * windowFactor;
+    Uint32 flags = SDL_SWSURFACE;
+    factor = windowFactor;
+    if (wantFullScreen && desktopWidth > 0) {
+        width = desktopWidth;
+        height = desktopHeight;
+        flags |= SDL_FULLSCREEN;
+        factor = std::max(1, ScreenScaler::LargestFactor(width, height));
+    } else if (wantFullScreen) {
+        // A desktop of unknown size: full screen at the window's size.
+        flags |= SDL_FULLSCREEN;
+    }
+    SDL_Surface* opened = SDL_SetVideoMode(width, height, Depth, flags);
+    if (!opened)
+        return false;
+    display = opened;
+    fullScreen = wantFullScreen;
+    originX = (display->w - ScreenScaler::PictureWidth * factor) / 2;
+    originY = (display->h - ScreenScaler::PictureHeight * factor) / 2;
+    if (!picture) {
+        const SDL_PixelFormat* format = display->format;
+        picture = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenScaler::PictureWidth,
+                                       ScreenScaler::PictureHeight, Depth, format->Rmask,
+                                       format->Gmask, format->Bmask, 0);
+        if (!picture)
+            return false;
+    }
+    SDL_WM_SetCaption(Title, Title);
+    SDL_ShowCursor(fullScreen ? SDL_DISABLE : SDL_ENABLE);
+    // Black around the picture; Present updates the picture's area only.
+    SDL_FillRect(display, nullptr, SDL_MapRGB(display->format, 0, 0, 0));
+    SDL_Flip(display);
+    return true;
+}
+
+bool DesktopWindow::Toggle()
+{
+    if (Open(!fullScreen))
+        return true;
+    theLog.Write("DesktopWindow::Toggle", SDL_GetError());
+    Open(fullScreen);
+    return false;
+}
+
+void DesktopWindow::Present()
+{
+    if (!display || !picture)
+        return;
+    ScreenScaler::Scale(picture, display, factor, originX, originY);
+    SDL_UpdateRect(display, originX, originY, ScreenScaler::PictureWidth * factor,
+                   ScreenScaler::PictureHeight * factor);
+}
+
+int DesktopWindow::PictureX(int displayX) const
+{
+    const int x = (displayX - originX) / std::max(1, factor);
+    return std::clamp(x, 0, ScreenScaler::PictureWidth - 1);
+}
+
+void DesktopWindow::SetIcon()
+{
+    // SDL takes the icon only before the first window opens.
+    if (iconSet)
+        return;
+    iconSet = true;
+    SDL_Surface* icon = IMG_Load(IconFile);
+    if (!icon) {
+        theLog.Write("DesktopWindow::SetIcon", IMG_GetError());
+        return;
+    }
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}

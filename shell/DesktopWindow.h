@@ -1,0 +1,72 @@
+// The desktop's picture: the game draws into one 320 x 240, 16-bit surface,
+// and this shows it in a window, or on the whole screen, enlarged by a whole
+// number with square pixels.
+//
+// A window is titled "Tarvolin", carries the game's icon and shows the mouse
+// pointer; full screen keeps the desktop's own resolution (no mode change),
+// centres the largest picture that fits, keeps black around it and hides the
+// pointer. Switching between the two keeps the game's surface, and so
+// everything drawn and loaded for it.
+#pragma once
+
+#include <SDL.h>
+
+class DesktopWindow {
+public:
+    DesktopWindow();
+    ~DesktopWindow();
+
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Takes the desktop's size from SDL's video information; call it after
+    // SDL's video has started and before the first Open. A size SDL does not
+    // know reads as 0 x 0, and then every window factor is taken as it comes.
+    void MeasureDesktop();
+    // Takes the desktop's size as given (0 x 0 for unknown), and the largest
+    // window factor that fits it.
+    void SetDesktopSize(int width, int height);
+    int DesktopWidth() const { return desktopWidth; }
+    int DesktopHeight() const { return desktopHeight; }
+
+    // The window's factor asked for on the command line (1 to 8), or an error
+    // text when it does not fit the desktop with room for the window frame.
+    // 0 asks for the largest that fits.
+    const char* ChooseWindowFactor(int factor);
+
+    // Opens the window or the full screen; false with SDL's error text set
+    // when the video mode cannot be had.
+    bool Open(bool fullScreen);
+    // Switches between window and full screen; on failure the old mode is
+    // set again.
+    bool Toggle();
+    // Shows the game's picture: enlarges it onto the display and updates it.
+    void Present();
+
+    // The surface the game draws into.
+    SDL_Surface* Picture() const { return picture; }
+    SDL_Surface* Display() const { return display; }
+    bool FullScreen() const { return fullScreen; }
+    int WindowFactor() const { return windowFactor; }
+    // The factor in use now, and where the picture's top left corner lies.
+    int Factor() const { return factor; }
+    int OriginX() const { return originX; }
+    int OriginY() const { return originY; }
+    // The game's x for a display x: the picture column under it, kept within
+    // the picture.
+    int PictureX(int displayX) const;
+
+private:
+    void SetIcon();
+
+    SDL_Surface* picture = nullptr; // owned
+    SDL_Surface* display = nullptr; // SDL's
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    int windowFactor = 1;
+    bool fullScreen = false;
+    bool iconSet = false;
+    int factor = 1;
+    int originX = 0;
+    int originY = 0;
+};

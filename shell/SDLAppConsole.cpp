@@ -1,0 +1,82 @@
+// The shell on the console: the display is the game's 320 x 240, 16-bit
+// full screen, flipped as it is; the buttons come from the console's
+// registers; there is no pointer and no option of the shell's own.
+#include "SDLApp.h"
+
+#include "GP2X.h"
+#include "fwLog.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+struct SDLApp::Platform {};
+
+std::string SDLApp::PrepareFolders()
+{
+    return {};
+}
+
+void SDLApp::OpenPlatform() {}
+void SDLApp::ClosePlatform() {}
+void SDLApp::RegisterPlatformOptions() {}
+void SDLApp::ApplyPlatformOptions() {}
+void SDLApp::TranslateEvent(const SDL_Event&) {}
+void SDLApp::SavePlatformSettings() {}
+void SDLApp::KeepShellSettings(ConfigFile&) const {}
+
+int SDLApp::PointerX() const
+{
+    return -1;
+}
+
+Uint8* SDLApp::ReadControls()
+{
+    Uint8* keyStates = SDL_GetKeyState(nullptr);
+    MapButtonsToKeys(keyStates);
+    return keyStates;
+}
+
+void SDLApp::InitSDL()
+{
+    std::printf("Init SDL...\n");
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        throw "InitSDL failed";
+    }
+    std::atexit(ReturnToMenu);
+
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512) < 0) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        throw "InitSDL:Audio failed";
+    }
+
+    videoInfo = SDL_GetVideoInfo();
+    if (!videoInfo) {
+        theLog.Write("SDLApp::InitSDL - SDL_GetVideoInfo", SDL_GetError());
+        throw "InitSDL:Video failed";
+    }
+
+    videoFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWPALETTE | SDL_HWACCEL;
+    if (videoInfo->hw_available) {
+        theLog.Write("SDLApp::InitSDL", "Hardware Surface enabled...");
+        videoFlags |= SDL_HWSURFACE;
+    } else {
+        theLog.Write("SDLApp::InitSDL", "Surface Surface enabled...");
+    }
+
+    screen = SDL_SetVideoMode(320, 240, 16, videoFlags);
+    if (!screen) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        throw "InitSDL failed";
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    LoadMMUHack();
+    theLog.Write("SDLApp::InitSDL", "Done");
+}
+
+void SDLApp::FlipScreen()
+{
+    SDL_Flip(screen);
+}

@@ -1,0 +1,227 @@
+// The shell on the desktop: the game's 320 x 240 picture shown enlarged in a
+// window or on the full screen (DesktopWindow), F11 and Alt+Return switching
+// between the two, the first gamepad (PadControls) and the mouse acting as
+// the console's controls, the options --window, --fullscreen, --scale and
+// --help, and a game that plays on silently without a sound device.
+#include "SDLApp.h"
+
+#include "ConfigFile.h"
+#include "ConsoleKeys.h"
+#include "DesktopUsage.h"
+#include "DesktopWindow.h"
+#include "GP2X.h"
+#include "PadControls.h"
+#include "RunFolder.h"
+#include "ScreenScaler.h"
+#include "fwLog.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+const char* const SettingsFile = "tarvolin.cfg";
+const char* const FullScreenKey = "Fullscreen";
+const char* const ScaleKey = "Scale";
+
+} // namespace
+
+struct SDLApp::Platform {
+    DesktopWindow window;
+    PadControls pad;
+    // SDL's keyboard states with the pad's and the mouse's controls on top;
+    // `keys` points here, so a control let go on the pad reads released
+    // without touching SDL's own array.
+    Uint8 controls[SDLK_LAST] = {};
+    bool wantFullScreen = false;
+    int wantedFactor = 0; // --scale; 0 for the largest that fits
+    // Whether the player chose the display in this run (an option, F11); only
+    // then is the choice written back at the end.
+    bool choiceMade = false;
+    int pointerX = -1;
+    bool mouseSelect = false; // left button: serves and chooses
+    bool mouseFire = false;   // right button: fires
+
+    void Merge()
+    {
+        std::memcpy(controls, SDL_GetKeyState(nullptr), sizeof controls);
+        // Alt+Return switches the window; its Return is no START.
+        if (controls[SDLK_LALT] || controls[SDLK_RALT])
+            controls[Key::Start] = 0;
+        pad.Overlay(controls);
+        if (mouseSelect)
+            controls[Key::Select] = 1;
+        if (mouseFire)
+            controls[Key::A] = 1;
+    }
+};
+
+std::string SDLApp::PrepareFolders()
+{
+    return RunFolder::Prepare();
+}
+
+void SDLApp::OpenPlatform()
+{
+    platform = new Platform;
+}
+
+void SDLApp::ClosePlatform()
+{
+    delete platform;
+    platform = nullptr;
+}
+
+void SDLApp::RegisterPlatformOptions()
+{
+    options.RegisterCommandFlag("window");
+    options.RegisterCommandFlag("fullscreen");
+    options.RegisterCommandValue("scale");
+    options.RegisterCommandFlag("help", 'h');
+    // An option the game does not know is named, followed by the usage.
+    options.EnableDiagnostics();
+    options.SetHelpOnError(true);
+    for (const char* line : DesktopUsage::Lines())
+        options.AddHelpLine(line);
+}
+
+void SDLApp::ApplyPlatformOptions()
+{
+    if (options.FlagOf("help")) {
+        options.ShowHelp();
+        quit = true;
+        return;
+    }
+    if (options.FlagOf("window") && options.FlagOf("fullscreen"))
+        throw "--window and --fullscreen cannot both be given";
+    if (options.FlagOf("fullscreen") || options.FlagOf("window")) {
+        platform->wantFullScreen = options.FlagOf("fullscreen");
+        platform->choiceMade = true;
+    }
+    if (const char* scale = options.ValueOf("scale")) {
+        char* end = nullptr;
+        const long factor = std::strtol(scale, &end, 10);
+        if (end == scale || *end != '\0' || factor < ScreenScaler::MinFactor ||
+            factor > ScreenScaler::MaxFactor)
+            throw "--scale must be a whole number from 1 to 8";
+        platform->wantedFactor = static_cast<int>(factor);
+        platform->choiceMade = true;
+    }
+}
+
+void SDLApp::TranslateEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 ||
+            (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+            platform->window.Toggle();
+            platform->choiceMade = true;
+        }
+        break;
+    case SDL_MOUSEMOTION: platform->pointerX = platform->window.PictureX(event.motion.x); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_LEFT)
+            platform->mouseSelect = down;
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            platform->mouseFire = down;
+        break;
+    }
+    default: platform->pad.Handle(event); break;
+    }
+    if (keys == platform->controls)
+        platform->Merge();
+}
+
+int SDLApp::PointerX() const
+{
+    return platform->pointerX;
+}
+
+Uint8* SDLApp::ReadControls()
+{
+    platform->Merge();
+    return platform->controls;
+}
+
+void SDLApp::InitSDL()
+{
+    std::printf("Init SDL...\n");
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        throw "InitSDL failed";
+    }
+    std::atexit(ReturnToMenu);
+
+    // Without a sound device the game plays on silently: the mixer stays
+    // closed, and every sound and track then loads and plays as nothing.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512) < 0) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        theLog.Write("SDLApp::InitSDL", "No sound device: playing silently");
+        std::fprintf(stderr, "tarvolin: no sound device (%s); playing without sound\n",
+                     SDL_GetError());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0)
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+
+    videoInfo = SDL_GetVideoInfo();
+    if (!videoInfo) {
+        theLog.Write("SDLApp::InitSDL - SDL_GetVideoInfo", SDL_GetError());
+        throw "InitSDL:Video failed";
+    }
+    DesktopWindow& window = platform->window;
+    window.MeasureDesktop();
+    if (const char* refusal = window.ChooseWindowFactor(platform->wantedFactor)) {
+        theLog.Write("SDLApp::InitSDL", refusal);
+        throw refusal;
+    }
+    // The last choice kept in the settings, where the command line made none.
+    // A kept factor that no longer fits the desktop gives way to the largest.
+    const std::string settings = RunFolder::WrittenFile(SettingsFile);
+    ConfigFile kept;
+    if (std::filesystem::exists(settings) && kept.Read(settings)) {
+        if (kept.Has(FullScreenKey) && !options.FlagOf("window") && !options.FlagOf("fullscreen"))
+            platform->wantFullScreen = kept.GetBool(FullScreenKey);
+        if (kept.Has(ScaleKey) && platform->wantedFactor == 0)
+            window.ChooseWindowFactor(kept.GetInt(ScaleKey));
+    }
+    if (!window.Open(platform->wantFullScreen)) {
+        theLog.Write("SDLApp::InitSDL", SDL_GetError());
+        throw "InitSDL failed";
+    }
+    screen = window.Picture();
+    videoFlags = window.Display()->flags;
+    platform->pad.Open();
+    theLog.Write("SDLApp::InitSDL", "Done");
+}
+
+void SDLApp::KeepShellSettings(ConfigFile& config) const
+{
+    config.SetBool(FullScreenKey, platform->window.FullScreen());
+    config.SetInt(ScaleKey, platform->window.WindowFactor());
+}
+
+void SDLApp::SavePlatformSettings()
+{
+    if (!platform->choiceMade || !platform->window.Display())
+        return;
+    // The game's keys stay as they are; a file that does not read whole is
+    // left alone rather than written back in part.
+    const std::string settings = RunFolder::WrittenFile(SettingsFile);
+    ConfigFile config;
+    if (std::filesystem::exists(settings) && !config.Read(settings))
+        return;
+    KeepShellSettings(config);
+    config.Write(settings);
+}
+
+void SDLApp::FlipScreen()
+{
+    platform->window.Present();
+}

@@ -1,0 +1,94 @@
+// Escape steps back through the game, and the mouse steers the paddle.
+#include "TarvolinAppFixture.h"
+
+using App = TarvolinApp;
+
+namespace {
+
+class EscapeAndPointerTest : public TarvolinAppTest {
+protected:
+    void PressEscape()
+    {
+        Hold({Key::Escape}, 1);
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+        Frame();
+    }
+    void MovePointer(int x)
+    {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Uint16>(x);
+        SDL_PushEvent(&event);
+    }
+    void Play()
+    {
+        Press(Key::Select);
+        Frame(3);
+        ASSERT_EQ(App::Playing, app->state);
+    }
+};
+
+} // namespace
+
+TEST_F(EscapeAndPointerTest, EscapeInPlayReturnsToTheMainMenuAndQuitsFromThere)
+{
+    Load();
+    Play();
+    Press(Key::Select); // serve
+    Frame(5);
+    PressEscape();
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_FALSE(app->quit);
+    for (Sint32 from : {App::OptionsMenu, App::CreditsScreen}) {
+        app->state = from;
+        PressEscape();
+        EXPECT_EQ(App::MainMenu, app->state) << from;
+        EXPECT_FALSE(app->quit);
+    }
+    PressEscape();
+    EXPECT_TRUE(app->quit);
+}
+
+TEST_F(EscapeAndPointerTest, EscapeEndsARunOfANamedLevel)
+{
+    Load({"--level=level1.txt"});
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    PressEscape();
+    EXPECT_TRUE(app->quit);
+}
+
+TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
+{
+    Load();
+    Play();
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(PlayState::Running, app->playField.playState);
+    const int width = app->playField.paddleImage.Width();
+    const int start = app->playField.paddleX;
+
+    MovePointer(319);
+    Frame();
+    const int step = app->playField.paddleX - start;
+    EXPECT_GT(step, 0);
+    EXPECT_LE(step, 6) << "no jump";
+    Frame(40);
+    EXPECT_EQ(320 - width, app->playField.paddleX) << "kept in the field";
+
+    MovePointer(100);
+    Frame(40);
+    EXPECT_EQ(100 - width / 2, app->playField.paddleX) << "the paddle's middle under the pointer";
+
+    // The ball is still on its way: nothing was reset meanwhile. A direction
+    // key takes over; the pointer, not moved again, does not pull back.
+    Hold({Key::Left}, 5);
+    Frame(5);
+    const int afterKeys = app->playField.paddleX;
+    EXPECT_LT(afterKeys, 100 - width / 2);
+    Frame(10);
+    EXPECT_EQ(afterKeys, app->playField.paddleX);
+}
