@@ -13,8 +13,10 @@ cd "$WORK_DIR" || exit 1
 
 # Xvfb picks a free display number itself and reports it when it is ready,
 # so flows started side by side never race for one. A flow may ask for
-# another screen size with FLOW_SCREEN before it sources this file.
-Xvfb -displayfd 3 -screen 0 "${FLOW_SCREEN:-1280x800x24}" -nolisten tcp 3>display.txt 2>xvfb.txt &
+# another screen size with FLOW_SCREEN before it sources this file. Without
+# -noreset the server resets whenever its last client leaves, and a program
+# that connects during the reset finds no display.
+Xvfb -displayfd 3 -screen 0 "${FLOW_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>display.txt 2>xvfb.txt &
 XVFB_PID=$!
 trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
 for _ in $(seq 100); do
