@@ -72,6 +72,8 @@ bool SDLFont::Open(const char* path, int size)
         TTF_CloseFont(font);
     font = nullptr;
     rendered.Clear();
+    digits.Clear();
+    tallest = 0;
     ready = false;
     loaded = false;
 
@@ -82,6 +84,7 @@ bool SDLFont::Open(const char* path, int size)
     }
     ready = true;
     loaded = true;
+    digits.Prepare(*this);
     return true;
 }
 
@@ -90,14 +93,21 @@ SDL_Surface* SDLFont::Render(const char* text)
     if (!ready || !text)
         return nullptr;
     SDL_Color white = {255, 255, 255, 0};
-    return TTF_RenderText_Blended(font, text, white);
+    SDL_Surface* surface = TTF_RenderText_Blended(font, text, white);
+    if (surface && surface->h > tallest)
+        tallest = surface->h;
+    return surface;
 }
 
 void SDLFont::DrawText(SDL_Surface* target, int x, int y, const char* text)
 {
     if (!ready || !text)
         return;
-    const SDLTextImage* image = rendered.Find(text);
+    if (digits.Draws(text)) {
+        digits.Draw(target, x, y, text);
+        return;
+    }
+    SDLTextImage* image = rendered.Find(text);
     if (!image) {
         SDL_Surface* surface = Render(text);
         if (!surface)
@@ -107,11 +117,22 @@ void SDLFont::DrawText(SDL_Surface* target, int x, int y, const char* text)
     image->Draw(target, x, y);
 }
 
+// The text "%d" makes, without snprintf's cost: the HUD draws seven numbers
+// a frame.
 void SDLFont::DrawInt(SDL_Surface* target, int x, int y, int value)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "%d", value);
-    DrawText(target, x, y, text);
+    char text[16];
+    char* first = text + sizeof text;
+    *--first = '\0';
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    DrawText(target, x, y, first);
 }
 
 void SDLFont::DrawFloat(SDL_Surface* target, int x, int y, float value)

@@ -3,11 +3,14 @@
 // A text is rendered anti-aliased, with per-pixel alpha, and blitted. The
 // font keeps the renderings of the texts it drew lately (SDLTextCache), so a
 // text drawn again, as the menus and the HUD do every frame, is only blitted;
-// for fixed captions SDLLabel keeps a rendering of its own. The play field and
-// the menus use it. The TrueType engine is started by the first Open in the
+// for fixed captions SDLLabel keeps a rendering of its own. Numbers are drawn
+// from the renderings of their characters made when the font opened
+// (SDLDigits), so a changing score renders nothing. The play field and the
+// menus use it. The TrueType engine is started by the first Open in the
 // process and never stopped. A font that failed to open draws nothing.
 #pragma once
 
+#include "SDLDigits.h"
 #include "SDLTextCache.h"
 #include "fwObject.h"
 
@@ -24,7 +27,8 @@ public:
 
     virtual void Hook(const void*);
     // Opens the file at that point size; a font opened before is closed first.
-    // A TrueType file cut short fails like a missing one.
+    // A TrueType file cut short fails like a missing one. Renders the
+    // characters of numbers (through Render) for drawing numbers later.
     virtual bool Open(const char* path, int size);
     // The text (Latin-1) in white; the caller owns the surface. Null when the
     // font is not open or rendering fails.
@@ -37,11 +41,16 @@ public:
     virtual void DrawFloat(SDL_Surface* target, int x, int y, float value);
 
     bool IsReady() const { return ready; }
+    // The height of the tallest rendering the font has made since it opened:
+    // no text drawn with it so far reaches further below its y.
+    int TallestRendering() const { return tallest; }
 
 private:
     TTF_Font* font = nullptr;
     bool ready = false;
+    int tallest = 0;
     SDLTextCache rendered;
+    SDLDigits digits;
 
     static bool engineStarted;
 };

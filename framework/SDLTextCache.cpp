@@ -1,13 +1,16 @@
 #include "SDLTextCache.h"
 
+#include <cstring>
+
 SDLTextCache::SDLTextCache() = default;
 
 SDLTextCache::~SDLTextCache() = default;
 
-const SDLTextImage* SDLTextCache::Find(const char* text)
+SDLTextImage* SDLTextCache::Find(const char* text)
 {
+    const size_t length = std::strlen(text);
     for (Entry& entry : entries) {
-        if (entry.text == text) {
+        if (entry.text.size() == length && std::memcmp(entry.text.data(), text, length) == 0) {
             entry.lastUse = ++uses;
             return &entry.image;
         }
@@ -15,7 +18,7 @@ const SDLTextImage* SDLTextCache::Find(const char* text)
     return nullptr;
 }
 
-const SDLTextImage& SDLTextCache::Keep(const char* text, SDL_Surface* rendered)
+SDLTextImage& SDLTextCache::Keep(const char* text, SDL_Surface* rendered)
 {
     if (static_cast<int>(entries.size()) < Capacity) {
         entries.push_back(Entry{text, SDLTextImage(rendered), ++uses});

@@ -26,9 +26,9 @@ public:
     SDLTextCache& operator=(const SDLTextCache&) = delete;
 
     // The rendering kept for the text; null when there is none.
-    const SDLTextImage* Find(const char* text);
+    SDLTextImage* Find(const char* text);
     // Keeps the text's rendering, which the cache takes over.
-    const SDLTextImage& Keep(const char* text, SDL_Surface* rendered);
+    SDLTextImage& Keep(const char* text, SDL_Surface* rendered);
     // Forgets every rendering (the font changed).
     void Clear();
 

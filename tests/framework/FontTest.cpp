@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -145,20 +147,33 @@ TEST(LabelTest, WithoutTextDrawsNothing)
 
 namespace {
 
-// Counts the renderings that drawing asks for.
+// Counts the renderings that drawing asks for, text by text.
 class CountingFont : public SDLFont {
 public:
     SDL_Surface* Render(const char* text) override
     {
-        ++renders;
+        ++renders[text];
         return SDLFont::Render(text);
     }
-    int renders = 0;
+    int RendersOf(const std::string& text) { return renders[text]; }
+    int Renders() const
+    {
+        int all = 0;
+        for (const auto& [text, count] : renders)
+            all += count;
+        return all;
+    }
+    std::map<std::string, int> renders;
 };
 
 class FontCacheTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(font.Open(FontFile, 14)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(font.Open(FontFile, 14));
+        // Opening renders the characters of numbers.
+        font.renders.clear();
+    }
     CountingFont font;
 };
 
@@ -169,39 +184,102 @@ TEST_F(FontCacheTest, TextDrawnAgainIsNotRenderedAgain)
     TestSurface first, again;
     font.DrawText(first.surface, 3, 4, "Points");
     font.DrawText(again.surface, 3, 4, "Points");
-    font.DrawInt(again.surface, 3, 4, 12);
-    font.DrawInt(again.surface, 3, 4, 12);
-    EXPECT_EQ(2, font.renders);
+    font.DrawText(again.surface, 3, 4, "Points");
+    EXPECT_EQ(1, font.RendersOf("Points"));
     // The kept rendering draws what a fresh one drew.
-    TestSurface number;
-    font.DrawInt(number.surface, 3, 4, 12);
     TestSurface fresh;
     SDLFont other;
     ASSERT_TRUE(other.Open(FontFile, 14));
-    other.DrawText(fresh.surface, 3, 4, "12");
-    EXPECT_EQ(fresh.Pixels(), number.Pixels());
+    TestSurface kept;
+    font.DrawText(kept.surface, 3, 4, "Points");
+    other.DrawText(fresh.surface, 3, 4, "Points");
+    EXPECT_EQ(fresh.Pixels(), kept.Pixels());
 }
 
 TEST_F(FontCacheTest, TextDrawnLongestAgoMakesRoomWhenFull)
 {
     TestSurface canvas;
+    auto text = [](int i) { return "text " + std::to_string(i); };
     for (int i = 0; i < SDLTextCache::Capacity; ++i)
-        font.DrawInt(canvas.surface, 0, 0, i);
-    font.DrawInt(canvas.surface, 0, 0, 0); // now 1 is the oldest
+        font.DrawText(canvas.surface, 0, 0, text(i).c_str());
+    font.DrawText(canvas.surface, 0, 0, text(0).c_str()); // now 1 is the oldest
     font.DrawText(canvas.surface, 0, 0, "new");
-    EXPECT_EQ(SDLTextCache::Capacity + 1, font.renders);
-    font.DrawInt(canvas.surface, 0, 0, 0);
-    EXPECT_EQ(SDLTextCache::Capacity + 1, font.renders) << "0 was kept";
-    font.DrawInt(canvas.surface, 0, 0, 1);
-    EXPECT_EQ(SDLTextCache::Capacity + 2, font.renders) << "1 made room";
+    EXPECT_EQ(SDLTextCache::Capacity + 1, font.Renders());
+    font.DrawText(canvas.surface, 0, 0, text(0).c_str());
+    EXPECT_EQ(1, font.RendersOf(text(0))) << "0 was kept";
+    font.DrawText(canvas.surface, 0, 0, text(1).c_str());
+    EXPECT_EQ(2, font.RendersOf(text(1))) << "1 made room";
 }
 
 TEST_F(FontCacheTest, ReopeningForgetsTheRenderings)
 {
     TestSurface small, big;
     font.DrawText(small.surface, 2, 2, "Il");
+    font.DrawInt(small.surface, 30, 2, 7);
     ASSERT_TRUE(font.Open(FontFile, 24));
     font.DrawText(big.surface, 2, 2, "Il");
-    EXPECT_EQ(2, font.renders);
+    font.DrawInt(big.surface, 30, 2, 7);
+    EXPECT_EQ(2, font.RendersOf("Il"));
+    EXPECT_EQ(1, font.RendersOf("7")) << "the digits of the new size";
     EXPECT_GT(big.LitPixels(), small.LitPixels());
+}
+
+// Numbers are drawn from the characters rendered when the font opened: a
+// changing number renders nothing, and draws what SDL's blit of a fresh
+// rendering of its text draws, over any pixels.
+TEST_F(FontCacheTest, NumbersDrawFromTheirCharactersExactly)
+{
+    SDLFont fresh;
+    ASSERT_TRUE(fresh.Open(FontFile, 14));
+    const int values[] = {0, 7, -5, 10, 11, 42, 100, 1230, -98765, 2147483647, -2147483647 - 1};
+    for (int bits : {16, 32}) {
+        for (int value : values) {
+            for (int round = 0; round < 2; ++round) {
+                TestSurface drawn(110, 30, bits, TestSurface::Fill::Pattern);
+                TestSurface blitted(110, 30, bits, TestSurface::Fill::Pattern);
+                font.DrawInt(drawn.surface, 3, 4, value);
+                SDL_Surface* whole = fresh.Render(std::to_string(value).c_str());
+                SDL_Rect at = {3, 4, 0, 0};
+                SDL_UpperBlit(whole, nullptr, blitted.surface, &at);
+                SDL_FreeSurface(whole);
+                EXPECT_EQ(blitted.Pixels(), drawn.Pixels())
+                    << value << " on " << bits << " bits, round " << round;
+            }
+        }
+    }
+    EXPECT_EQ(0, font.Renders());
+}
+
+namespace {
+
+// A font whose renderings of two characters are not what the characters make
+// side by side (here: one more pixel at the start).
+class OddPairsFont : public CountingFont {
+public:
+    SDL_Surface* Render(const char* text) override
+    {
+        SDL_Surface* surface = CountingFont::Render(text);
+        if (surface && std::strlen(text) == 2)
+            static_cast<Uint32*>(surface->pixels)[0] |= 0xFF000000;
+        return surface;
+    }
+};
+
+} // namespace
+
+TEST(FontDigitsTest, FontWhosePairsDifferRendersNumbersAsText)
+{
+    OddPairsFont font;
+    ASSERT_TRUE(font.Open(FontFile, 14));
+    TestSurface byNumber, byText;
+    font.DrawInt(byNumber.surface, 3, 4, 12);
+    EXPECT_EQ(1, font.RendersOf("12")) << "rendered as any text";
+    font.DrawInt(byNumber.surface, 3, 4, 12);
+    EXPECT_EQ(1, font.RendersOf("12")) << "and kept";
+    SDL_Surface* whole = font.Render("12");
+    SDL_Rect at = {3, 4, 0, 0};
+    SDL_UpperBlit(whole, nullptr, byText.surface, &at);
+    SDL_UpperBlit(whole, nullptr, byText.surface, &at);
+    SDL_FreeSurface(whole);
+    EXPECT_EQ(byText.Pixels(), byNumber.Pixels());
 }
