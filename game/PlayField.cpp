@@ -32,6 +32,8 @@ PlayField::~PlayField() = default;
 bool PlayField::LoadMedia(const char* skinFolder)
 {
     playState = PlayState::Starting;
+    // The brick images may come from another skin now.
+    brickLayer.Forget();
 
     char folder[ImageFolderSize];
     if (skinFolder && skinFolder[0] != '\0') {

@@ -11,6 +11,8 @@
 // tests set the scene up directly (bricks, balls, time fields).
 #pragma once
 
+#include "BrickGrid.h"
+#include "BrickLayer.h"
 #include "BrickSlot.h"
 #include "ConsoleKeys.h"
 #include "LevelData.h"
@@ -94,6 +96,9 @@ public:
     // Entries of bricks that the Wall power-up fills.
     static constexpr int WallFirst = 300;
     static constexpr int WallCount = 20;
+    // Bricks whose top lies at or below this y (the wall row) never hold a
+    // level open.
+    static constexpr int CompletionLine = 230;
 
     PlayField();
     ~PlayField();
@@ -138,6 +143,13 @@ public:
     void BallHitsBrick(taBall& ball, BrickSlot& entry);
     // One hit's damage: 4-9 lose a strength, 1-3 vanish, others stay.
     void HitBrick(BrickSlot& entry);
+
+    // The brick stage of Step: every present brick that a shot or ball
+    // touches, in slot order, takes the shots' and then the balls' hits.
+    // Returns whether the level is complete (no present breakable brick above
+    // the wall row when the stage began). Public so that tests can hold it
+    // against a scan of every slot.
+    bool HitBricks();
 
     // Power-up rules.
     // A falling power-up of that kind with its top-left corner at (x, y).
@@ -191,7 +203,6 @@ private:
     void FireShots(SDLApp& app);
     void MoveShots();
     void MoveFallingPowerUps(SDL_Rect paddle);
-    bool HitBricks();
     void ShotsHitBrick(BrickSlot& entry);
     void ExpirePowerUps();
     void PurgeDead();
@@ -206,7 +217,7 @@ private:
 
     // Paint helpers.
     void PaintHud(SDL_Surface* screen);
-    void PaintActivePowerUps(SDL_Surface* screen);
+    SDL_Rect PaintActivePowerUps(SDL_Surface* screen);
     void PaintBricks(SDL_Surface* screen);
     void PaintSprites(SDL_Surface* screen);
     void PaintMessage(SDL_Surface* screen);
@@ -216,9 +227,9 @@ private:
     // Copies the template's slots into the live table.
     void TakeLevelBricks();
 
-    // Every brick is tested against every ball and shot, in Step and in
-    // Paint. Balls and shots do not move during such a scan, so their
-    // rectangles are taken once before it, in list order.
+    // The brick stage tests bricks against balls and shots. Balls and shots
+    // do not move during it, so their rectangles are taken once before it,
+    // in list order.
     struct BallSquare {
         taBall* ball;
         SDL_Rect square;
@@ -232,4 +243,8 @@ private:
     // Kept from frame to frame, so the scans allocate nothing.
     std::vector<BallSquare> ballSquares;
     std::vector<ShotRect> shotRects;
+    // Where the bricks lie, for the brick stage.
+    BrickGrid brickGrid{CompletionLine};
+    // The bricks as one picture, for Paint.
+    BrickLayer brickLayer;
 };

@@ -4,16 +4,8 @@
 #include "PlayField.h"
 
 #include "LevelFormat.h"
-#include "Overlap.h"
 
-#include <SDL_gfxPrimitives.h>
-
-namespace {
-
-// SDL_gfx reads this as red 255, green 255, blue 0, alpha 0.
-constexpr Uint32 HitOutlineColor = 0xFFFF0000;
-
-} // namespace
+#include <algorithm>
 
 std::span<const PlayField::HudField> PlayField::HudFields()
 {
@@ -46,14 +38,25 @@ std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
 
 void PlayField::Paint(SDL_Surface* screen)
 {
-    PaintHud(screen);
-    // While the next level loads, only the HUD and the message show.
     if (playState == PlayState::LoadingLevel) {
+        // While the next level loads, only the HUD and the message show.
+        PaintHud(screen);
         PaintMessage(screen);
         return;
     }
-    PaintActivePowerUps(screen);
-    PaintBricks(screen);
+    // The layer draws the bricks over what the screen holds before anything
+    // of the play field is drawn; what the play field draws before the
+    // bricks then gets the bricks copied back over it.
+    const bool layered = brickLayer.Draw(screen, bricks, brickImages);
+    PaintHud(screen);
+    const SDL_Rect powerUps = PaintActivePowerUps(screen);
+    if (layered) {
+        brickLayer.Cover(screen, SDL_Rect{0, HudY, static_cast<Uint16>(screen->w),
+                                          static_cast<Uint16>(bigFont.TallestRendering())});
+        brickLayer.Cover(screen, powerUps);
+    } else {
+        PaintBricks(screen);
+    }
     PaintSprites(screen);
     paddleImage.Draw(screen, paddleX, paddleY);
     PaintMessage(screen);
@@ -70,9 +73,12 @@ void PlayField::PaintHud(SDL_Surface* screen)
 }
 
 // Running power-ups are not animated: each shows the frame it was caught in.
-void PlayField::PaintActivePowerUps(SDL_Surface* screen)
+// Returns the area they were drawn in, their counters included.
+SDL_Rect PlayField::PaintActivePowerUps(SDL_Surface* screen)
 {
     int shown = 0;
+    int top = 0;
+    int bottom = 0;
     for (int i = 0; i < activePowerUps.Count(); ++i) {
         CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
         if (!powerUp)
@@ -81,24 +87,28 @@ void PlayField::PaintActivePowerUps(SDL_Surface* screen)
         powerUp->SetPosition(RunningX, y);
         powerUp->Draw(screen);
         smallFont.DrawInt(screen, RunningCountX, y + RunningCountDrop, powerUp->Remaining());
+        if (bottom == 0)
+            top = y;
+        bottom = std::max({bottom, y + powerUp->GetRect().h,
+                           y + RunningCountDrop + smallFont.TallestRendering()});
     }
+    // Icons from RunningX, counters right of them, both running on to the
+    // screen's right edge at most.
+    return SDL_Rect{RunningX, static_cast<Sint16>(top),
+                    static_cast<Uint16>(std::max(0, screen->w - RunningX)),
+                    static_cast<Uint16>(bottom - top)};
 }
 
-// A brick that a ball touches gets an outline per touching ball.
+// Drawing brick by brick, for screens the brick layer cannot draw on. A ball
+// touching a brick would outline it in a colour that SDL_gfx reads as fully
+// transparent, which changes no pixel, so no outline is drawn.
 void PlayField::PaintBricks(SDL_Surface* screen)
 {
-    TakeBallSquares();
     for (const BrickSlot& entry : bricks) {
         if (entry.present != 1 || entry.kind == 0)
             continue;
-        const SDL_Rect& r = entry.rect;
-        for (const BallSquare& ball : ballSquares) {
-            if (RectsOverlap(ball.square, r))
-                rectangleColor(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w),
-                               static_cast<Sint16>(r.y + r.h), HitOutlineColor);
-        }
         if (fwSDLImage* image = BrickImage(entry.kind))
-            image->Draw(screen, r.x, r.y);
+            image->Draw(screen, entry.rect.x, entry.rect.y);
     }
 }
 

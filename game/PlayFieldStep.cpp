@@ -11,8 +11,6 @@
 
 namespace {
 
-// Bricks at or below this y (the wall row) never hold a level open.
-constexpr int CompletionLine = 230;
 constexpr int PaddleStep = 3;
 // The pointer's pace: the keys' step follows the fastest ball exactly; twice
 // that lets the paddle catch up after a bounce, without ever jumping.
@@ -123,24 +121,33 @@ void PlayField::AutoPlayPaddle()
 // completion shows one Step later.
 bool PlayField::HitBricks()
 {
+    brickGrid.Sync(bricks);
+    // A slot changes only while it is visited, so the count taken now is the
+    // one a scan of every slot would find brick by brick.
+    const bool complete = brickGrid.Holding() == 0;
     // A hit turns a ball but moves nothing, so the rectangles hold for the
-    // whole scan; a ball that does not overlap a brick does not hit it.
+    // whole scan; a ball or shot that does not overlap a brick does not hit
+    // it, so only the slots in their cells are visited, in slot order.
     TakeShotRects();
     TakeBallSquares();
-    bool complete = true;
-    for (BrickSlot& entry : bricks) {
+    BrickGrid::Slots touched;
+    for (const ShotRect& shot : shotRects)
+        brickGrid.Collect(shot.rect, touched);
+    for (const BallSquare& ball : ballSquares)
+        brickGrid.Collect(ball.square, touched);
+    touched.ForEach([this](int slot) {
+        BrickSlot& entry = bricks[slot];
         if (entry.present != 1 || entry.kind == 0)
-            continue;
-        if (entry.breakable == 1 && entry.rect.y < CompletionLine)
-            complete = false;
+            return;
         ShotsHitBrick(entry);
-        if (entry.present != 1)
-            continue;
-        for (const BallSquare& ball : ballSquares) {
-            if (RectsOverlap(ball.square, entry.rect))
-                BallHitsBrick(*ball.ball, entry);
+        if (entry.present == 1) {
+            for (const BallSquare& ball : ballSquares) {
+                if (RectsOverlap(ball.square, entry.rect))
+                    BallHitsBrick(*ball.ball, entry);
+            }
         }
-    }
+        brickGrid.Update(slot, entry);
+    });
     return complete;
 }
 

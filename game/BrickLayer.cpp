@@ -1,0 +1,378 @@
+#include "BrickLayer.h"
+
+#include "fwSDLImage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The rectangles' common pixels; false when they share none.
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& common)
+{
+    const int x0 = std::max<int>(a.x, b.x);
+    const int y0 = std::max<int>(a.y, b.y);
+    const int x1 = std::min<int>(a.x + a.w, b.x + b.w);
+    const int y1 = std::min<int>(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    common = SDL_Rect{static_cast<Sint16>(x0), static_cast<Sint16>(y0),
+                      static_cast<Uint16>(x1 - x0), static_cast<Uint16>(y1 - y0)};
+    return true;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// SDL blits such an image as a plain copy of its pixels.
+bool IsOpaque(const SDL_Surface* image)
+{
+    if (image->flags & SDL_SRCCOLORKEY)
+        return false;
+    return !(image->flags & SDL_SRCALPHA) ||
+           (image->format->Amask == 0 && image->format->alpha == SDL_ALPHA_OPAQUE);
+}
+
+// Copies the rectangle's pixels from one surface to another of the same
+// size and format.
+void CopyRect(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect)
+{
+    const int pixelBytes = from->format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(rect.w) * pixelBytes;
+    const Uint8* source =
+        static_cast<const Uint8*>(from->pixels) + rect.y * from->pitch + rect.x * pixelBytes;
+    Uint8* target = static_cast<Uint8*>(to->pixels) + rect.y * to->pitch + rect.x * pixelBytes;
+    for (int row = 0; row < rect.h; ++row, source += from->pitch, target += to->pitch)
+        std::memcpy(target, source, rowBytes);
+}
+
+// Locks a surface that needs it for as long as the guard lives.
+class PixelAccess {
+public:
+    explicit PixelAccess(SDL_Surface* s)
+        : surface(s)
+        , granted(SDL_MUSTLOCK(s) ? SDL_LockSurface(s) == 0 : true)
+    {
+    }
+    ~PixelAccess()
+    {
+        if (granted && SDL_MUSTLOCK(surface))
+            SDL_UnlockSurface(surface);
+    }
+    PixelAccess(const PixelAccess&) = delete;
+    PixelAccess& operator=(const PixelAccess&) = delete;
+
+    bool Granted() const { return granted; }
+
+private:
+    SDL_Surface* surface;
+    bool granted;
+};
+
+} // namespace
+
+BrickLayer::BrickLayer()
+{
+    Forget();
+}
+
+BrickLayer::~BrickLayer()
+{
+    FreeSurfaces();
+}
+
+void BrickLayer::Forget()
+{
+    FreeSurfaces();
+    // Byte for byte an empty table, padding included, so that an empty
+    // table compares equal.
+    std::memset(static_cast<void*>(drawnBricks), 0, sizeof drawnBricks);
+    for (BrickSlot& brick : drawnBricks)
+        brick = BrickSlot{};
+    std::fill(std::begin(areas), std::end(areas), SDL_Rect{0, 0, 0, 0});
+    std::fill(std::begin(imageSurfaces), std::end(imageSurfaces), nullptr);
+    for (auto& row : cells)
+        for (BrickGrid::Slots& cell : row)
+            cell = BrickGrid::Slots{};
+    spans.clear();
+    spanMoved.clear();
+    dirty.clear();
+    anyDirty = false;
+}
+
+bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
+{
+    // SDL refuses to blit onto a locked screen; blits onto palette screens
+    // map colours; a clip rectangle would cut the bricks.
+    if (!screen || screen->locked || screen->format->BytesPerPixel < 2 || screen->format->palette ||
+        screen->clip_rect.x != 0 || screen->clip_rect.y != 0 || screen->clip_rect.w != screen->w ||
+        screen->clip_rect.h != screen->h)
+        return false;
+    bool sameImages = true;
+    for (int kind = 0; kind < Kinds; ++kind)
+        sameImages = sameImages && images[kind].DisplaySurface() == imageSurfaces[kind];
+    if (!sameImages || !FitsScreen(screen)) {
+        if (!MakeSurfaces(screen))
+            return false;
+        for (int kind = 0; kind < Kinds; ++kind)
+            imageSurfaces[kind] = images[kind].DisplaySurface();
+    }
+    if (!TakeBricks(bricks, images)) {
+        Forget();
+        return false;
+    }
+
+    PixelAccess access(screen);
+    if (!access.Granted())
+        return false;
+    FindChangedRows(screen);
+    if (anyDirty)
+        Remake(screen, images);
+    const int pixelBytes = screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; ++y) {
+        const Span& span = spans[y];
+        if (span.Empty())
+            continue;
+        std::memcpy(static_cast<Uint8*>(screen->pixels) + y * screen->pitch + span.x0 * pixelBytes,
+                    static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
+                        span.x0 * pixelBytes,
+                    static_cast<size_t>(span.x1 - span.x0) * pixelBytes);
+    }
+    return true;
+}
+
+void BrickLayer::Cover(SDL_Surface* screen, const SDL_Rect& area)
+{
+    if (!picture || screen != screenSeen)
+        return;
+    const BrickGrid::Slots near = SlotsNear(area);
+    PixelAccess access(screen);
+    if (!access.Granted())
+        return;
+    near.ForEach([&](int slot) {
+        SDL_Rect common;
+        if (Intersect(areas[slot], area, common))
+            CopyRect(picture, screen, common);
+    });
+}
+
+bool BrickLayer::FitsScreen(const SDL_Surface* screen) const
+{
+    if (!picture || screen != screenSeen || picture->w != screen->w || picture->h != screen->h)
+        return false;
+    const SDL_PixelFormat* a = picture->format;
+    const SDL_PixelFormat* b = screen->format;
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
+
+bool BrickLayer::MakeSurfaces(SDL_Surface* screen)
+{
+    Forget();
+    const SDL_PixelFormat* format = screen->format;
+    picture = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, format->BitsPerPixel,
+                                   format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    under = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, format->BitsPerPixel,
+                                 format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    if (!picture || !under) {
+        FreeSurfaces();
+        return false;
+    }
+    // Both start as the same pixels and no brick: the picture is what lies
+    // under it, as everywhere afterwards.
+    SDL_FillRect(picture, nullptr, 0);
+    SDL_FillRect(under, nullptr, 0);
+    screenSeen = screen;
+    spans.assign(static_cast<size_t>(screen->h), Span{});
+    spanMoved.assign(static_cast<size_t>(screen->h), false);
+    dirty.assign(static_cast<size_t>(screen->h), Span{});
+    return true;
+}
+
+void BrickLayer::FreeSurfaces()
+{
+    if (picture)
+        SDL_FreeSurface(picture);
+    if (under)
+        SDL_FreeSurface(under);
+    picture = nullptr;
+    under = nullptr;
+    screenSeen = nullptr;
+}
+
+bool BrickLayer::AreaOf(const BrickSlot& brick, fwSDLImage* images, SDL_Rect& area) const
+{
+    area = SDL_Rect{0, 0, 0, 0};
+    if (brick.present != 1 || brick.kind < 1 || brick.kind > Kinds)
+        return true;
+    const SDL_Surface* image = images[brick.kind - 1].DisplaySurface();
+    if (!image)
+        return true;
+    if (!IsOpaque(image))
+        return false;
+    const SDL_Rect whole = {brick.rect.x, brick.rect.y, static_cast<Uint16>(image->w),
+                            static_cast<Uint16>(image->h)};
+    const SDL_Rect screen = {0, 0, static_cast<Uint16>(picture->w),
+                             static_cast<Uint16>(picture->h)};
+    if (!Intersect(whole, screen, area))
+        area = SDL_Rect{0, 0, 0, 0};
+    return true;
+}
+
+bool BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
+{
+    bool fits = true;
+    bool moved = false;
+    BrickGrid::ForEachChange(drawnBricks, bricks, [&](int slot) {
+        SDL_Rect area;
+        if (!fits || !AreaOf(bricks[slot], images, area)) {
+            fits = false;
+            return;
+        }
+        const SDL_Rect old = areas[slot];
+        const bool sameArea = SameRect(old, area);
+        // The same place and size still shows another image when the kind
+        // changed.
+        if (!sameArea || (area.w > 0 && drawnBricks[slot].kind != bricks[slot].kind)) {
+            MarkDirty(old);
+            MarkDirty(area);
+        }
+        if (!sameArea) {
+            Move(slot, area);
+            moved = true;
+        }
+        std::memcpy(static_cast<void*>(&drawnBricks[slot]), &bricks[slot], sizeof(BrickSlot));
+    });
+    if (moved) {
+        for (int y = 0; y < static_cast<int>(spans.size()); ++y) {
+            if (spanMoved[y]) {
+                MakeSpan(y);
+                spanMoved[y] = false;
+            }
+        }
+    }
+    return fits;
+}
+
+void BrickLayer::Move(int slot, const SDL_Rect& area)
+{
+    auto enter = [&](const SDL_Rect& rect, bool add) {
+        if (rect.w == 0)
+            return;
+        const BrickGrid::CellRange range = BrickGrid::CellsOf(rect);
+        for (int row = range.row0; row <= range.row1; ++row) {
+            for (int column = range.column0; column <= range.column1; ++column) {
+                if (add)
+                    cells[row][column].Add(slot);
+                else
+                    cells[row][column].Remove(slot);
+            }
+        }
+        for (int y = rect.y; y < rect.y + rect.h; ++y)
+            spanMoved[y] = true;
+    };
+    enter(areas[slot], false);
+    enter(area, true);
+    areas[slot] = area;
+}
+
+BrickGrid::Slots BrickLayer::SlotsNear(const SDL_Rect& area) const
+{
+    BrickGrid::Slots near;
+    if (area.w == 0 || area.h == 0)
+        return near;
+    const BrickGrid::CellRange range = BrickGrid::CellsOf(area);
+    for (int row = range.row0; row <= range.row1; ++row)
+        for (int column = range.column0; column <= range.column1; ++column)
+            near.AddAll(cells[row][column]);
+    return near;
+}
+
+void BrickLayer::MakeSpan(int y)
+{
+    Span span;
+    SlotsNear(SDL_Rect{0, static_cast<Sint16>(y), static_cast<Uint16>(picture->w), 1})
+        .ForEach([&](int slot) {
+            const SDL_Rect& area = areas[slot];
+            if (y < area.y || y >= area.y + area.h)
+                return;
+            span = span.Empty()
+                       ? Span{area.x, area.x + area.w}
+                       : Span{std::min<int>(span.x0, area.x), std::max(span.x1, area.x + area.w)};
+        });
+    spans[y] = span;
+}
+
+void BrickLayer::MarkDirty(const SDL_Rect& area)
+{
+    for (int y = area.y; y < area.y + area.h; ++y)
+        MarkDirtyRow(y, Span{area.x, area.x + area.w});
+}
+
+void BrickLayer::MarkDirtyRow(int y, const Span& span)
+{
+    if (span.Empty())
+        return;
+    Span& row = dirty[y];
+    row = row.Empty() ? span : Span{std::min(row.x0, span.x0), std::max(row.x1, span.x1)};
+    anyDirty = true;
+}
+
+void BrickLayer::FindChangedRows(const SDL_Surface* screen)
+{
+    const int pixelBytes = screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; ++y) {
+        const Span& span = spans[y];
+        if (span.Empty())
+            continue;
+        if (std::memcmp(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch +
+                            span.x0 * pixelBytes,
+                        static_cast<const Uint8*>(under->pixels) + y * under->pitch +
+                            span.x0 * pixelBytes,
+                        static_cast<size_t>(span.x1 - span.x0) * pixelBytes) != 0)
+            MarkDirtyRow(y, span);
+    }
+}
+
+// Dirty rows next to each other are made again together, as one band as wide
+// as the widest of them: drawing a brick costs the same for one row as for
+// all of it.
+void BrickLayer::Remake(const SDL_Surface* screen, fwSDLImage* images)
+{
+    int y = 0;
+    while (y < screen->h) {
+        if (dirty[y].Empty()) {
+            ++y;
+            continue;
+        }
+        Span wide = dirty[y];
+        const int first = y;
+        for (; y < screen->h && !dirty[y].Empty(); ++y) {
+            wide = Span{std::min(wide.x0, dirty[y].x0), std::max(wide.x1, dirty[y].x1)};
+            dirty[y] = Span{};
+        }
+        RemakeBand(screen, images,
+                   SDL_Rect{static_cast<Sint16>(wide.x0), static_cast<Sint16>(first),
+                            static_cast<Uint16>(wide.x1 - wide.x0),
+                            static_cast<Uint16>(y - first)});
+    }
+    anyDirty = false;
+}
+
+void BrickLayer::RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band)
+{
+    CopyRect(screen, under, band);
+    CopyRect(under, picture, band);
+    SDL_Rect clip = band;
+    SDL_SetClipRect(picture, &clip);
+    SlotsNear(band).ForEach([&](int slot) {
+        SDL_Rect common;
+        if (Intersect(areas[slot], band, common)) {
+            const BrickSlot& brick = drawnBricks[slot];
+            images[brick.kind - 1].Draw(picture, brick.rect.x, brick.rect.y);
+        }
+    });
+    SDL_SetClipRect(picture, nullptr);
+}

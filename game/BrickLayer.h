@@ -1,0 +1,100 @@
+// The play field's bricks drawn as one picture. Copying some two hundred
+// small brick images onto the screen one by one costs more each frame than
+// the rest of the play field's drawing, yet the bricks change only when a
+// ball or a shot hits one, a wall is built or a level begins. The layer keeps
+// a picture of the screen with the bricks drawn over what lies under them
+// (the cleared screen or a background), and copies its rows onto the screen.
+//
+// Exactness: the picture is what drawing each present brick in slot order
+// over the same pixels draws. Each frame the layer compares the pixels under
+// the bricks on the screen with the ones its picture was made over and the
+// table with the one it drew; where either changed it makes that part of the
+// picture again. The play field draws its HUD and running power-ups before
+// the bricks, and bricks cover them where they meet: it draws those after
+// the layer and then has Cover copy the bricks back over them.
+#pragma once
+
+#include "BrickGrid.h"
+#include "BrickSlot.h"
+#include "LevelData.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+class fwSDLImage;
+
+class BrickLayer {
+public:
+    static constexpr int SlotCount = LevelData::SlotCount;
+    // Brick kinds with an image: kind k draws images[k - 1].
+    static constexpr int Kinds = 10;
+
+    BrickLayer();
+    ~BrickLayer();
+
+    BrickLayer(const BrickLayer&) = delete;
+    BrickLayer& operator=(const BrickLayer&) = delete;
+
+    // Draws every present brick with the image of its kind at its
+    // rectangle's top-left corner over what the screen holds now, as drawing
+    // them one by one in slot order would. False, and nothing drawn, when the
+    // screen or an image is one the layer cannot copy exactly (a palette, a
+    // clip rectangle, a colour key or alpha); the caller then draws the
+    // bricks itself.
+    bool Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images);
+    // After a Draw that returned true: copies the bricks back over the area,
+    // on which something was drawn since that the bricks cover.
+    void Cover(SDL_Surface* screen, const SDL_Rect& area);
+    // Forgets the picture, as when the images are loaded again.
+    void Forget();
+
+private:
+    // The pixels of one row a span covers: x0 to x1 - 1.
+    struct Span {
+        int x0 = 0;
+        int x1 = 0;
+        bool Empty() const { return x1 <= x0; }
+    };
+
+    bool FitsScreen(const SDL_Surface* screen) const;
+    bool MakeSurfaces(SDL_Surface* screen);
+    void FreeSurfaces();
+    // Where the brick's image lands on the screen; empty when it draws
+    // nothing. False when its image cannot be copied exactly.
+    bool AreaOf(const BrickSlot& brick, fwSDLImage* images, SDL_Rect& area) const;
+    // Takes the table's changes; false when a brick's image cannot be copied.
+    bool TakeBricks(const BrickSlot* bricks, fwSDLImage* images);
+    // Moves the slot's brick from its area to another.
+    void Move(int slot, const SDL_Rect& area);
+    // The slots whose bricks lie in the cells the area touches.
+    BrickGrid::Slots SlotsNear(const SDL_Rect& area) const;
+    void MakeSpan(int y);
+    void MarkDirty(const SDL_Rect& area);
+    void MarkDirtyRow(int y, const Span& span);
+    // Rows whose pixels under the bricks changed on the screen.
+    void FindChangedRows(const SDL_Surface* screen);
+    // Takes the screen's pixels under the dirty rows and draws the bricks
+    // over them.
+    void Remake(const SDL_Surface* screen, fwSDLImage* images);
+    void RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band);
+
+    SDL_Surface* picture = nullptr; // bricks over `under`, the screen's size and format
+    SDL_Surface* under = nullptr;   // the screen's pixels the picture was made over
+    // The screen the surfaces fit.
+    const SDL_Surface* screenSeen = nullptr;
+    // The images' surfaces the picture was drawn with.
+    const SDL_Surface* imageSurfaces[Kinds] = {};
+    // The table as drawn, byte for byte, and where each slot's brick lies.
+    BrickSlot drawnBricks[SlotCount];
+    SDL_Rect areas[SlotCount] = {};
+    // The slots whose bricks lie in each cell of the screen.
+    BrickGrid::Slots cells[BrickGrid::Rows][BrickGrid::Columns];
+    // Per screen row: the pixels from the first brick to the last, and rows
+    // whose bricks moved.
+    std::vector<Span> spans;
+    std::vector<bool> spanMoved;
+    // Per screen row: pixels to make again.
+    std::vector<Span> dirty;
+    bool anyDirty = false;
+};

@@ -1,0 +1,333 @@
+// What the play field draws, pixel for pixel, against the same scene drawn
+// the plain way: every text rendered afresh and blitted with its alpha, every
+// brick blitted one by one in slot order with the outline of a touched brick
+// before it, the sprites, the paddle and the message. On random scenes, over
+// a black screen, over noise and over a picture, frame after frame while the
+// scene changes: hits, broken bricks, a wall, bricks written directly, a
+// changed background, another skin.
+#include "PlayFieldFixture.h"
+
+#include "LevelFormat.h"
+#include "PlayFieldMedia.h"
+
+#include <SDL_gfxPrimitives.h>
+#include <SDL_ttf.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+enum class Background { Black, Noise, Picture };
+
+class PlayFieldPixelsTest : public PlayFieldTest {
+protected:
+    void SetUp() override
+    {
+        PlayFieldTest::SetUp();
+        bigFont = TTF_OpenFont("data/fonts/nocontrol.ttf", 14);
+        smallFont = TTF_OpenFont("data/fonts/arial.ttf", 10);
+        ASSERT_TRUE(bigFont && smallFont);
+        expected = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        backdrop = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    }
+    void TearDown() override
+    {
+        TTF_CloseFont(bigFont);
+        TTF_CloseFont(smallFont);
+        SDL_FreeSurface(expected);
+        SDL_FreeSurface(backdrop);
+        PlayFieldTest::TearDown();
+    }
+
+    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
+
+    void SetBackground(Background kind)
+    {
+        for (int y = 0; y < backdrop->h; ++y) {
+            Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(backdrop->pixels) +
+                                                    y * backdrop->pitch);
+            for (int x = 0; x < backdrop->w; ++x) {
+                switch (kind) {
+                case Background::Black: row[x] = 0; break;
+                case Background::Noise: row[x] = static_cast<Uint16>(random()); break;
+                case Background::Picture:
+                    row[x] = static_cast<Uint16>(
+                        SDL_MapRGB(backdrop->format, x * 4 / 5, y, (x + y) / 3));
+                    break;
+                }
+            }
+        }
+    }
+
+    // Today's drawing of the scene, from SDL's own blits.
+    void DrawExpected()
+    {
+        SDL_BlitSurface(backdrop, nullptr, expected, nullptr);
+        auto text = [&](TTF_Font* font, int x, int y, const std::string& s) {
+            SDL_Surface* rendering =
+                TTF_RenderText_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 0});
+            SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_UpperBlit(rendering, nullptr, expected, &at);
+            SDL_FreeSurface(rendering);
+        };
+        auto image = [&](fwSDLImage& picture, int x, int y) {
+            SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_UpperBlit(picture.DisplaySurface(), nullptr, expected, &at);
+        };
+        text(bigFont, 10, 0, "Level");
+        text(bigFont, 80, 0, "Balls");
+        text(bigFont, 160, 0, "Points");
+        text(bigFont, 55, 0, std::to_string(field->levelNumber));
+        text(bigFont, 130, 0, std::to_string(field->lives));
+        text(bigFont, 210, 0, std::to_string(field->score));
+        text(bigFont, 300, 0, std::to_string(field->shownFps));
+        if (field->playState == PlayState::LoadingLevel) {
+            text(bigFont, 100, 160, "Loading Level");
+            return;
+        }
+        int y = 20;
+        for (int i = 0; i < field->activePowerUps.Count(); ++i) {
+            CustomPowerUp* powerUp = field->activePowerUps.PowerUpAt(i);
+            powerUp->SetPosition(300, y);
+            powerUp->Draw(expected);
+            text(smallFont, 310, y + 10, std::to_string(powerUp->Remaining()));
+            y += 30;
+        }
+        for (const BrickSlot& brick : field->bricks) {
+            if (brick.present != 1 || brick.kind == 0)
+                continue;
+            const SDL_Rect& r = brick.rect;
+            for (int i = 0; i < field->balls.Count(); ++i)
+                if (field->balls.BallAt(i)->HitSide(r) != BallSide::NoHit)
+                    rectangleColor(expected, r.x, r.y, static_cast<Sint16>(r.x + r.w),
+                                   static_cast<Sint16>(r.y + r.h), 0xFFFF0000);
+            if (brick.kind >= 1 && brick.kind <= FixedBrickKind)
+                image(field->brickImages[brick.kind - 1], r.x, r.y);
+        }
+        for (int i = 0; i < field->shots.Count(); ++i) {
+            auto* shot = dynamic_cast<fwSDLSprite*>(field->shots.At(i));
+            if (shot->state == fwSDLSprite::Alive)
+                shot->Draw(expected);
+        }
+        for (int i = 0; i < field->fallingPowerUps.Count(); ++i) {
+            CustomPowerUp* powerUp = field->fallingPowerUps.PowerUpAt(i);
+            if (powerUp->state == fwSDLSprite::Alive)
+                powerUp->Draw(expected);
+        }
+        for (int i = 0; i < field->balls.Count(); ++i)
+            field->balls.BallAt(i)->Draw(expected);
+        image(field->paddleImage, field->paddleX, field->paddleY);
+        switch (field->playState) {
+        case PlayState::Paused: text(bigFont, 100, 160, "Paused"); break;
+        case PlayState::Ready:
+            text(bigFont, 80, 160, "press select to start");
+            text(bigFont, 80, 180, "press start key for menu");
+            break;
+        case PlayState::GameOver: text(bigFont, 100, 160, "GAME OVER"); break;
+        default: break;
+        }
+    }
+
+    // Paints a frame over the background as the game does and compares it
+    // with the plain drawing.
+    void ExpectFrameAsDrawnPlainly(const std::string& where)
+    {
+        DrawExpected();
+        SDL_BlitSurface(backdrop, nullptr, screen, nullptr);
+        field->Paint(screen);
+        for (int y = 0; y < screen->h; ++y) {
+            const Uint8* a = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+            const Uint8* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
+            if (std::memcmp(a, b, static_cast<size_t>(screen->w) * 2) != 0) {
+                int x = 0;
+                while (reinterpret_cast<const Uint16*>(a)[x] ==
+                       reinterpret_cast<const Uint16*>(b)[x])
+                    ++x;
+                SDL_SaveBMP(screen, (startFolder / "pixels-drawn.bmp").c_str());
+                SDL_SaveBMP(expected, (startFolder / "pixels-expected.bmp").c_str());
+                FAIL() << where << ": first difference at " << x << "," << y;
+            }
+        }
+    }
+
+    // A level with most cells filled, a few bricks anywhere (under the HUD
+    // and the power-ups' column too), balls and shots among them, running and
+    // falling power-ups.
+    void MakeScene()
+    {
+        field->balls.Clear();
+        field->shots.Clear();
+        field->fallingPowerUps.Clear();
+        field->activePowerUps.Clear();
+        for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
+            BrickSlot brick;
+            if ((slot < 200 && Pick(6) != 0) || Pick(50) == 0) {
+                brick.present = 1;
+                brick.kind = Pick(12);
+                brick.breakable = brick.kind == FixedBrickKind ? 0 : 1;
+                brick.points = 15;
+                brick.rect = slot < 200
+                                 ? SDL_Rect{static_cast<Sint16>(16 * (slot % 20) + 1),
+                                            static_cast<Sint16>(21 + 10 * (slot / 20)), 15, 9}
+                                 : SDL_Rect{static_cast<Sint16>(Pick(360) - 20),
+                                            static_cast<Sint16>(Pick(280) - 20), 15, 9};
+            }
+            field->bricks[slot] = brick;
+        }
+        for (int i = 1 + Pick(4); i > 0; --i)
+            PlaceBall(static_cast<float>(Pick(300) + 10), static_cast<float>(Pick(120) + 25),
+                      static_cast<float>(Pick(360)));
+        for (int i = Pick(5); i > 0; --i) {
+            auto* shot = new taSprite;
+            shot->SetImage(field->fireImage.get(), 1, 0);
+            shot->SetPosition(Pick(320), Pick(200) + 20);
+            shot->SetSize(8, 12);
+            shot->SetVelocity(0, -2);
+            shot->SetAlive();
+            field->shots.Add(shot);
+        }
+        for (int i = Pick(5); i > 0; --i) {
+            CustomPowerUp* powerUp = field->SpawnPowerUp(1 + Pick(6), 0, 0);
+            field->fallingPowerUps.Detach(powerUp);
+            powerUp->Activate(Pick(40));
+            field->activePowerUps.Add(powerUp);
+        }
+        for (int i = Pick(3); i > 0; --i)
+            DropPowerUp(1 + Pick(6), Pick(300), Pick(200) + 20);
+        field->score = Pick(100000);
+        field->levelNumber = 1 + Pick(30);
+        field->lives = Pick(5);
+        field->shownFps = Pick(70);
+        field->playState = PlayState::Running;
+    }
+
+    // One of the ways a scene changes between frames.
+    void Change()
+    {
+        switch (Pick(8)) {
+        case 0:
+        case 1:
+        case 2: Step(); break; // balls and shots hit bricks
+        case 3: {              // a brick written directly, elsewhere
+            BrickSlot& brick = field->bricks[Pick(PlayField::BrickCount)];
+            brick.present = 1;
+            brick.kind = 1 + Pick(10);
+            brick.rect.x = static_cast<Sint16>(Pick(340) - 10);
+            brick.rect.y = static_cast<Sint16>(Pick(250) - 10);
+            break;
+        }
+        case 4: field->bricks[Pick(200)].present = 0; break;
+        case 5: SetBackground(static_cast<Background>(Pick(3))); break;
+        case 6: field->score += 15 * Pick(3); break;
+        default: {
+            static const PlayState states[] = {PlayState::Running, PlayState::Ready,
+                                               PlayState::Paused, PlayState::GameOver,
+                                               PlayState::LoadingLevel};
+            field->playState = states[Pick(5)];
+            break;
+        }
+        }
+    }
+
+    // Frames of random scenes, each changing as it goes.
+    void RunScenes(int scenes, int frames, const std::string& name)
+    {
+        for (int scene = 0; scene < scenes; ++scene) {
+            MakeScene();
+            SetBackground(static_cast<Background>(scene % 3));
+            for (int frame = 0; frame < frames; ++frame) {
+                ExpectFrameAsDrawnPlainly(name + " scene " + std::to_string(scene) + ", frame " +
+                                          std::to_string(frame));
+                if (HasFatalFailure())
+                    return;
+                if (field->playState == PlayState::Running || Pick(3) == 0)
+                    Change();
+                if (field->playState != PlayState::Running && Pick(2) == 0)
+                    field->playState = PlayState::Running;
+            }
+        }
+    }
+
+    TTF_Font* bigFont = nullptr;
+    TTF_Font* smallFont = nullptr;
+    SDL_Surface* expected = nullptr;
+    SDL_Surface* backdrop = nullptr;
+    std::mt19937 random{4242};
+};
+
+} // namespace
+
+TEST_F(PlayFieldPixelsTest, FramesOfRandomScenesAsDrawnPlainly)
+{
+    StartScene();
+    RunScenes(12, 25, "");
+}
+
+// A wall built by a caught power-up, and a level of its own drawn afterwards.
+TEST_F(PlayFieldPixelsTest, WallAndNextLevelAsDrawnPlainly)
+{
+    WriteLevel(
+        1, {"1.2.3.4.5.6.7.8.9.#.", "..1.1.1.", "", "4.4.4.4.4.4.4.4.4.4.4.4.4.4.4.4.4.4.4.4."});
+    WriteLevel(2, {"", "", "", "", "", "", "", "", "", "9.9.9.9.9.#.#.#.#.#."});
+    ASSERT_TRUE(field->BeginLevel(true));
+    SetBackground(Background::Noise);
+    ExpectFrameAsDrawnPlainly("ready");
+    field->playState = PlayState::Running;
+    Catch(Wall);
+    ExpectFrameAsDrawnPlainly("wall");
+    field->NextLevel(*app);
+    ExpectFrameAsDrawnPlainly("level 2");
+    field->BeginLevel(false);
+    ExpectFrameAsDrawnPlainly("wall gone");
+}
+
+// Bricks of another size overlap their neighbours: the later slot's brick
+// shows where they meet. Patterned, so that a brick drawn one pixel off shows.
+TEST_F(PlayFieldPixelsTest, OtherSkinWithOverlappingBricksAsDrawnPlainly)
+{
+    PlayFieldMedia::WriteSkin("data/images/big");
+    static const char* const names[10] = {
+        "brick001.png", "brick002.png", "brick003.png", "brick004.png", "brick005.png",
+        "brick006.png", "brick007.png", "brick008.png", "brick009.png", "brick501.png"};
+    for (int kind = 1; kind <= 10; ++kind)
+        WriteBmp("data/images/big/" + std::string(names[kind - 1]), 24, 20, 12,
+                 [kind](int x, int y) -> Uint32 {
+                     return (x * 12 + kind * 40) << 16 | (y * 20) << 8 | kind * 25;
+                 });
+    StartScene();
+    RunScenes(2, 10, "default skin");
+    ASSERT_TRUE(field->LoadMedia("big"));
+    RunScenes(4, 15, "big skin");
+    ASSERT_TRUE(field->LoadMedia(""));
+    RunScenes(2, 10, "default skin again");
+}
+
+// A brick image with a colour key cannot be copied as a picture; the play
+// field then draws the bricks one by one, still as SDL's blits do.
+TEST_F(PlayFieldPixelsTest, ColourKeyedBrickImageAsDrawnPlainly)
+{
+    StartScene();
+    RunScenes(1, 5, "plain");
+    field->brickImages[0].SetColorKey(0xF0, 0, 0);
+    RunScenes(2, 10, "keyed");
+}
+
+// The outline that the rules draw around a touched brick is red 255, green
+// 255, blue 0 with alpha 0 in SDL_gfx's byte order: it changes no pixel,
+// over any background, so the play field does not draw it.
+TEST_F(PlayFieldPixelsTest, OutlineColourChangesNoPixel)
+{
+    for (Background kind : {Background::Black, Background::Noise, Background::Picture}) {
+        SetBackground(kind);
+        SDL_BlitSurface(backdrop, nullptr, expected, nullptr);
+        for (int i = 0; i < 50; ++i)
+            rectangleColor(expected, static_cast<Sint16>(Pick(330) - 5),
+                           static_cast<Sint16>(Pick(250) - 5), static_cast<Sint16>(Pick(330) - 5),
+                           static_cast<Sint16>(Pick(250) - 5), 0xFFFF0000);
+        EXPECT_EQ(0, std::memcmp(backdrop->pixels, expected->pixels,
+                                 static_cast<size_t>(backdrop->pitch) * backdrop->h));
+    }
+}
