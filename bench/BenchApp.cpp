@@ -2,6 +2,9 @@
 
 #include "BusyPlay.h"
 
+#include <SDL_mixer.h>
+
+#include <cstring>
 #include <string>
 
 BenchApp::BenchApp() = default;
@@ -39,8 +42,11 @@ bool BenchApp::Enter(BenchScene next)
 
 void BenchApp::Prepare()
 {
-    if (scene == BenchScene::Play && busy)
-        busy->KeepBusy();
+    if (scene == BenchScene::Play && busy && busy->KeepBusy())
+        shownRate = shownRate == 62 ? 63 : 62;
+    fps = static_cast<float>(shownRate);
+    // Keeps the shell from measuring a rate of its own during the frame.
+    fpsTicks = SDL_GetTicks();
 }
 
 void BenchApp::Frame()
@@ -51,4 +57,36 @@ void BenchApp::Frame()
     } else {
         RunFrame();
     }
+}
+
+// Each frame starts 16 ms after the one before, as long as frames take less:
+// the frame rate of play, whatever the sleeps overshoot.
+void BenchApp::RunPaced(int frames)
+{
+    const Uint32 now = SDL_GetTicks();
+    if (static_cast<Sint32>(now - nextFrame) > BusyPlay::FrameMilliseconds)
+        nextFrame = now;
+    for (int i = 0; i < frames; ++i) {
+        const Uint32 waited = nextFrame - SDL_GetTicks();
+        if (static_cast<Sint32>(waited) > 0)
+            SDL_Delay(waited);
+        nextFrame += BusyPlay::FrameMilliseconds;
+        Prepare();
+        Frame();
+    }
+}
+
+bool BenchApp::ChooseMusic(const char* track)
+{
+    if (std::strcmp(track, "none") == 0) {
+        playMusic = false;
+        Mix_HaltMusic();
+        return true;
+    }
+    const int index = music.IndexOfName(track);
+    if (index < 0)
+        return false;
+    playMusic = true;
+    music.PlayIndex(index);
+    return Mix_PlayingMusic() != 0;
 }

@@ -1,6 +1,7 @@
 // The game's application object as the benchmarks drive it: started and taken
 // through its loading screen like the real program, then put into the state of
-// a scene and run one main-loop frame at a time, without the pacing sleep.
+// a scene and run one main-loop frame at a time, without the pacing sleep or,
+// for the audio figures, paced as the main loop paces it.
 #pragma once
 
 #include "TarvolinApp.h"
@@ -30,14 +31,24 @@ public:
     // BusyPlay's level in "data/levels/".
     bool Enter(BenchScene scene);
     // Runs before each frame and is not part of its cost: keeps a busy scene
-    // busy.
+    // busy, and gives the HUD the frame rate play shows (62 or 63, a new
+    // figure once a second of play's clock), since the rate of frames run
+    // without pacing, or under valgrind, means nothing.
     void Prepare();
     // One frame of the scene entered: the floor scene clears and flips; the
     // others run what the main loop runs in a frame (key states, events,
     // clear, the three hooks, flip), without the sleep.
     void Frame();
+    // Frames at the main loop's rate, one every 16 ms.
+    void RunPaced(int frames);
+    // Plays the shipped track of that file name as the game does, or, with
+    // "none", stops the music for good. False when there is no such track.
+    bool ChooseMusic(const char* track);
 
 private:
     BenchScene scene = BenchScene::Floor;
     std::unique_ptr<BusyPlay> busy;
+    int shownRate = 62;
+    // When the next paced frame starts, in SDL's ticks.
+    Uint32 nextFrame = 0;
 };

@@ -3,13 +3,13 @@
 #include "LevelFormat.h"
 #include "PlayField.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
 namespace {
 
 constexpr int Balls = 3;
-constexpr int Shots = 4;
 // Below this many bricks the whole level comes back.
 constexpr int FewestBricks = 190;
 constexpr int LevelBricks = LevelColumns * LevelRows;
@@ -25,8 +25,10 @@ constexpr BallStart BallStarts[Balls] = {{70, 130, 60}, {160, 125, 120}, {250, 1
 // A ball that falls back below this line is put back at its start, so the
 // balls keep hitting bricks.
 constexpr int ReplaceLine = 150;
-constexpr int ShotColumns[Shots] = {40, 120, 200, 280};
+constexpr int ShotColumns[] = {40, 120, 200, 280};
 constexpr int ShotStartY = 200;
+// The fire key lets a shot go every 100 ms at most: every seventh frame.
+constexpr int FramesBetweenShots = 7;
 
 // The three kinds that run for a while once caught, with their counts.
 struct Running {
@@ -79,7 +81,7 @@ bool BusyPlay::Start()
     return true;
 }
 
-void BusyPlay::KeepBusy()
+bool BusyPlay::KeepBusy()
 {
     RestoreBricks();
     while (field.balls.Count() < Balls)
@@ -89,17 +91,24 @@ void BusyPlay::KeepBusy()
         if (ball && ball->y > ReplaceLine)
             PlaceBall(*ball, i);
     }
-    // Never run out: the counters stay on screen.
-    for (CustomPowerUp* powerUp : running)
-        powerUp->Refresh();
-    int alive = 0;
-    for (int i = 0; i < field.shots.Count(); ++i) {
-        fwSDLSprite* shot = field.shots.SpriteAt(i);
-        if (shot && shot->state == fwSDLSprite::Alive)
-            ++alive;
+
+    ++frames;
+    millisecond += FrameMilliseconds;
+    const bool second = millisecond >= 1000;
+    if (second)
+        millisecond -= 1000;
+    // The timed counters tick in this frame's Step exactly when a second of
+    // play's clock passed.
+    const Uint32 now = SDL_GetTicks();
+    for (CustomPowerUp* powerUp : running) {
+        if (powerUp->Remaining() <= 1)
+            powerUp->Refresh();
+        if (powerUp->powerUpKind != SingleShot)
+            powerUp->periodStart = second ? now - 1000 : now;
     }
-    for (; alive < Shots; ++alive)
-        AddShot();
+    if (frames % FramesBetweenShots == 0)
+        FireShot();
+    return second;
 }
 
 void BusyPlay::RestoreBricks()
@@ -122,14 +131,16 @@ void BusyPlay::PlaceBall(taBall& ball, int index)
     ball.SetAngle(start.angle);
 }
 
-// A shot as the fire key makes one, from its own column.
-void BusyPlay::AddShot()
+// A shot as the fire key makes one, from its own column, counted off the
+// shot power-up.
+void BusyPlay::FireShot()
 {
     auto shot = std::make_unique<taSprite>();
     shot->SetImage(field.fireImage.get(), 1, 0);
-    shot->SetPosition(ShotColumns[nextShot++ % Shots], ShotStartY);
+    shot->SetPosition(ShotColumns[nextShot++ % std::size(ShotColumns)], ShotStartY);
     shot->SetSize(8, 12);
     shot->SetVelocity(0, -2);
     shot->SetAlive();
     field.shots.Add(std::move(shot));
+    running[0]->UseOne();
 }

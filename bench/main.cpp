@@ -4,7 +4,14 @@
 //       wall time per frame of each scene;
 //   tarvolin-bench count SCENE FRAMES
 //       runs FRAMES frames of one scene (floor, scaled, menu, options, play), each
-//       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*';
+//       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*'
+//       (and --dump-after='MeasuredFrame(BenchApp&)' for each frame's count);
+//   tarvolin-bench audio TRACK SECONDS
+//       the busy play scene paced as the main loop paces it, with the shipped
+//       music track of that name or "none" (sound effects only), for the audio
+//       thread's figures: under callgrind (--separate-threads=yes) the counts
+//       are zeroed after a second and dumped after SECONDS more; prints
+//       "mixed_ms", the milliseconds of sound the mixer made meanwhile;
 //   tarvolin-bench session SECONDS
 //       a paced play session with music for the memory and start-up figures;
 //       prints "startup_ms", "loading_ms" and what was played.
@@ -16,7 +23,17 @@
 #include "BusyPlay.h"
 #include "SessionApp.h"
 
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+#include <atomic>
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +113,64 @@ int Count(BenchApp& app, const char* sceneName, int frames)
     return 2;
 }
 
+// The audio thread's measurement, driven from the main thread and done by the
+// mixer's post-mix hook, which runs at the end of each mixing on the audio
+// thread: so the counts cover whole mixings, and callgrind's dump is that
+// thread's.
+enum class Phase { Waiting, Start, Measuring, Stop, Done };
+std::atomic<Phase> audioPhase{Phase::Waiting};
+std::atomic<long> mixedBytes{0};
+
+void MeasureMixing(void*, Uint8*, int bytes)
+{
+    switch (audioPhase.load()) {
+    case Phase::Start:
+        CALLGRIND_ZERO_STATS;
+        mixedBytes = 0;
+        audioPhase = Phase::Measuring;
+        break;
+    case Phase::Measuring: mixedBytes += bytes; break;
+    case Phase::Stop:
+        mixedBytes += bytes;
+        CALLGRIND_DUMP_STATS_AT("audio");
+        audioPhase = Phase::Done;
+        break;
+    default: break;
+    }
+}
+
+int Audio(BenchApp& app, const char* track, int seconds)
+{
+    if (!app.Enter(BenchScene::Play) || !app.ChooseMusic(track)) {
+        std::fprintf(stderr, "the scene or the track %s could not be set up\n", track);
+        return 1;
+    }
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels))
+        return 1;
+    const double bytesPerMs = frequency * channels * ((format & 0xFF) / 8) / 1000.0;
+    Mix_SetPostMix(MeasureMixing, nullptr);
+    // A second for the track and the effects to get going.
+    const int framesPerSecond = 1000 / BusyPlay::FrameMilliseconds;
+    app.RunPaced(framesPerSecond);
+    audioPhase = Phase::Start;
+    while (audioPhase != Phase::Measuring)
+        app.RunPaced(1);
+    const Uint32 start = SDL_GetTicks();
+    int frames = 0;
+    for (; SDL_GetTicks() - start < static_cast<Uint32>(seconds) * 1000; ++frames)
+        app.RunPaced(1);
+    audioPhase = Phase::Stop;
+    while (audioPhase != Phase::Done)
+        app.RunPaced(1);
+    Mix_SetPostMix(nullptr, nullptr);
+    std::printf("mixed_ms %.1f\nframes %d\nframe_ms %.1f\n", mixedBytes / bytesPerMs, frames,
+                static_cast<double>(seconds) * 1000 / frames);
+    return 0;
+}
+
 int Session(SessionApp::Clock::time_point started, int seconds)
 {
     SessionApp app(started, seconds);
@@ -131,6 +206,8 @@ int main(int argc, char** argv)
         }
         if (argc == 4 && std::strcmp(argv[1], "count") == 0)
             return Count(*app, argv[2], std::atoi(argv[3]));
+        if (argc == 4 && std::strcmp(argv[1], "audio") == 0)
+            return Audio(*app, argv[2], std::atoi(argv[3]));
 
         benchApp = app.get();
         for (const SceneName& entry : Scenes)

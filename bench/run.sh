@@ -1,19 +1,25 @@
 #!/bin/sh
 # Runs the benchmark program (tarvolin-bench) in every way it knows and prints
-# the table of figures that docs/performance.md keeps:
-#   - instructions per frame of each scene, counted by callgrind inside
-#     MeasuredFrame only, so the figure repeats on a busy machine;
+# the tables of figures that docs/performance.md keeps:
+#   - instructions of each frame of each scene, counted by callgrind inside
+#     MeasuredFrame only, so the figures repeat on a busy machine: mean,
+#     median, 99th percentile and worst frame, and their ratios to the floor;
+#   - instructions of the audio thread (music decoding and mixing) per 16 ms
+#     of busy play, with each shipped track and with sound effects only;
 #   - peak heap (massif) and peak resident memory (GNU time) of a paced play
 #     session with music, and its time to the first main-menu frame;
 #   - wall time per frame (Google Benchmark), an indication only.
 # Usage: bench/run.sh BUILD_FOLDER   (make bench runs it on build/)
-# FRAMES and SESSION_SECONDS in the environment change the run's length.
+# FRAMES, AUDIO_SECONDS and SESSION_SECONDS in the environment change the
+# run's length.
 set -eu
 
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 bench=$build/bench/tarvolin-bench
 out=$build/bench-results
-frames=${FRAMES:-200}
+frames=${FRAMES:-1000}
+audio_seconds=${AUDIO_SECONDS:-10}
 seconds=${SESSION_SECONDS:-60}
 # The console: 200 MHz, one frame every 16 ms.
 budget=3200000
@@ -24,15 +30,42 @@ mkdir -p "$out"
 # The program's log.txt lands here too.
 cd "$out"
 
-echo "Counting instructions per frame ($frames frames a scene)..."
+echo "Counting instructions of each frame ($frames frames a scene)..."
 for scene in floor scaled menu options play; do
+    # One dump after each measured frame, all in one file: each dump's
+    # totals are one frame's instructions.
     valgrind --tool=callgrind --callgrind-out-file="callgrind.$scene" \
-        --toggle-collect='MeasuredFrame(*' "$bench" count "$scene" "$frames" >"count.$scene.log" 2>&1
-    total=$(sed -n 's/^totals: //p' "callgrind.$scene")
-    echo "$scene $((total / frames))" >>instructions.txt
+        --toggle-collect='MeasuredFrame(*' --dump-after='MeasuredFrame(BenchApp&)' \
+        --combine-dumps=yes "$bench" count "$scene" "$frames" >"count.$scene.log" 2>&1
+    awk '/^desc: Trigger: --dump-after/ {frame = 1} /^totals:/ {if (frame) print $2; frame = 0}' \
+        "callgrind.$scene" >"frames.$scene"
+    sort -n "frames.$scene" | awk -v scene="$scene" '
+        {count[NR] = $1; sum += $1}
+        END {
+            p99 = int(NR * 0.99); if (p99 < NR * 0.99) p99++
+            printf "%s %d %d %d %d %d\n", scene, NR, sum / NR, count[int((NR + 1) / 2)], count[p99], count[NR]
+        }' >>instructions.txt
 done
-callgrind_annotate --inclusive=no callgrind.play >play-self.txt 2>/dev/null
-callgrind_annotate --inclusive=yes callgrind.play >play-inclusive.txt 2>/dev/null
+# callgrind_annotate does not add up combined dumps right: the profile of the
+# busy play frame comes from a run of its own.
+valgrind --tool=callgrind --callgrind-out-file=callgrind.play-profile \
+    --toggle-collect='MeasuredFrame(*' "$bench" count play "$frames" >count.play-profile.log 2>&1
+callgrind_annotate --inclusive=no callgrind.play-profile >play-self.txt 2>/dev/null
+callgrind_annotate --inclusive=yes callgrind.play-profile >play-inclusive.txt 2>/dev/null
+
+echo "Counting the audio thread's instructions ($audio_seconds s of busy play a track)..."
+tracks=$(ls "$here/../data/music" | sort)
+for track in none $tracks; do
+    # The program zeroes and dumps the counts from the audio thread itself,
+    # so the dump that holds its post-mix hook is that thread's.
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="audio.$track" \
+        "$bench" audio "$track" "$audio_seconds" >"audio.$track.log" 2>&1
+    dump=$(grep -l 'MeasureMixing' "audio.$track".*-* | head -1)
+    total=$(sed -n 's/^totals: //p' "$dump")
+    mixed=$(sed -n 's/^mixed_ms //p' "audio.$track.log")
+    frame=$(sed -n 's/^frame_ms //p' "audio.$track.log")
+    echo "$track $total $mixed $frame" >>audio.txt
+done
 
 echo "Peak heap of a ${seconds} s play session (massif)..."
 valgrind --tool=massif --massif-out-file=massif.out "$bench" session "$seconds" >session-massif.log 2>&1
@@ -50,32 +83,66 @@ level=$(sed -n 's/^highest_level //p' session.log)
 echo "Wall time per frame (Google Benchmark)..."
 "$bench" --benchmark_format=csv --benchmark_min_time=1 >wall.csv 2>wall.log
 
+grouped='function grouped(n,   s) {
+    s = sprintf("%d", n)
+    while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
+    return s
+}'
+
 echo
-echo "| Scene | Instructions per frame | Ratio to the floor frame | Share of the console's frame budget | Wall time per frame (this machine) |"
-echo "|---|---:|---:|---:|---:|"
-awk -v budget="$budget" '
-    function grouped(n,   s) {
-        s = sprintf("%d", n)
-        while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
-        return s
-    }
+echo "Instructions per frame ($frames frames a scene):"
+echo
+echo "| Scene | Mean | Median | 99th percentile | Worst | Mean / floor | Worst / floor | Share of the console's frame budget (mean, worst) | Wall time per frame (this machine) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+awk -v budget="$budget" "$grouped"'
     FNR == NR { if ($1 ~ /^"Frame\//) { split($1, part, "[/\"]"); wall[part[3]] = $3 } ; next }
-    { count[$1] = $2; order[++n] = $1 }
+    { mean[$1] = $3; median[$1] = $4; p99[$1] = $5; worst[$1] = $6; order[++n] = $1 }
     END {
         names["floor"] = "floor (clear and flip)"; names["menu"] = "main menu"
         names["scaled"] = "floor, window x3 (clear and enlarged flip)"
         names["options"] = "options menu"; names["play"] = "busy play frame"
+        floor_ = mean["floor"]
         for (i = 1; i <= n; ++i) {
             s = order[i]
-            printf "| %s | %s | %.2f | %.1f %% | %s |\n", names[s], grouped(count[s]),
-                count[s] / count["floor"], 100 * count[s] / budget,
+            printf "| %s | %s | %s | %s | %s | %.2f | %.2f | %.1f %%, %.1f %% | %s |\n", names[s],
+                grouped(mean[s]), grouped(median[s]), grouped(p99[s]), grouped(worst[s]),
+                mean[s] / floor_, worst[s] / floor_, 100 * mean[s] / budget, 100 * worst[s] / budget,
                 (s in wall) ? sprintf("%.0f µs", wall[s]) : "not timed"
         }
     }' FS=, wall.csv FS=' ' instructions.txt
 echo
 echo "The share takes one x86 instruction as one cycle of the console's 200 MHz ARM"
 echo "(3.2 M cycles a 16 ms frame): only a proxy. The ARM has no FPU, so float-heavy"
-echo "code costs far more there. Target: the busy play frame at most 10 % (320 k)."
+echo "code costs far more there."
+echo
+echo "| Target | Limit | Measured | |"
+echo "|---|---:|---:|---|"
+awk -v budget="$budget" '
+    { mean[$1] = $3; worst[$1] = $6 }
+    function row(what, limit, value, shown) {
+        printf "| %s | at most %s | %s | %s |\n", what, limit, shown, value <= limit + 0 ? "met" : "not met"
+    }
+    END {
+        f = mean["floor"]
+        row("Main menu, mean / floor", "1.5", mean["menu"] / f, sprintf("%.2f", mean["menu"] / f))
+        row("Options menu, mean / floor", "1.5", mean["options"] / f, sprintf("%.2f", mean["options"] / f))
+        row("Busy play frame, mean / floor", "2.0", mean["play"] / f, sprintf("%.2f", mean["play"] / f))
+        row("Busy play frame, worst / floor", "2.5", worst["play"] / f, sprintf("%.2f", worst["play"] / f))
+        row("Busy play frame, mean share of the frame budget", "10", 100 * mean["play"] / budget,
+            sprintf("%.1f %%", 100 * mean["play"] / budget))
+    }' instructions.txt
+echo
+echo "Audio thread (SDL_mixer: music decoding and mixing) during busy play paced at 16 ms a frame,"
+echo "$audio_seconds s a track:"
+echo
+echo "| Sound | Instructions per 16 ms of play | Share of the console's frame budget | Sound mixed | Frame period kept |"
+echo "|---|---:|---:|---:|---:|"
+awk -v budget="$budget" "$grouped"'
+    {
+        per = $2 * 16 / $3
+        name = $1 == "none" ? "sound effects only (no music)" : "music " $1 " and sound effects"
+        printf "| %s | %s | %.1f %% | %.0f ms | %.1f ms |\n", name, grouped(per), 100 * per / budget, $3, $4
+    }' audio.txt
 echo
 echo "| Play session (${seconds} s of play, music on, computer player) | Figure | Target or limit |"
 echo "|---|---:|---|"

@@ -97,8 +97,9 @@ void BrickLayer::Forget()
         for (BrickGrid::Slots& cell : row)
             cell = BrickGrid::Slots{};
     spans.clear();
-    spanMoved.clear();
+    std::fill(std::begin(bandMoved), std::end(bandMoved), false);
     dirty.clear();
+    dirtyAreas.clear();
     anyDirty = false;
 }
 
@@ -128,7 +129,7 @@ bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* 
     if (!access.Granted())
         return false;
     FindChangedRows(screen);
-    if (anyDirty)
+    if (anyDirty || !dirtyAreas.empty())
         Remake(screen, images);
     const int pixelBytes = screen->format->BytesPerPixel;
     for (int y = 0; y < screen->h; ++y) {
@@ -186,7 +187,6 @@ bool BrickLayer::MakeSurfaces(SDL_Surface* screen)
     SDL_FillRect(under, nullptr, 0);
     screenSeen = screen;
     spans.assign(static_cast<size_t>(screen->h), Span{});
-    spanMoved.assign(static_cast<size_t>(screen->h), false);
     dirty.assign(static_cast<size_t>(screen->h), Span{});
     return true;
 }
@@ -245,14 +245,8 @@ bool BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
         }
         std::memcpy(static_cast<void*>(&drawnBricks[slot]), &bricks[slot], sizeof(BrickSlot));
     });
-    if (moved) {
-        for (int y = 0; y < static_cast<int>(spans.size()); ++y) {
-            if (spanMoved[y]) {
-                MakeSpan(y);
-                spanMoved[y] = false;
-            }
-        }
-    }
+    if (moved)
+        MakeSpans();
     return fits;
 }
 
@@ -270,8 +264,8 @@ void BrickLayer::Move(int slot, const SDL_Rect& area)
                     cells[row][column].Remove(slot);
             }
         }
-        for (int y = rect.y; y < rect.y + rect.h; ++y)
-            spanMoved[y] = true;
+        for (int row = range.row0; row <= range.row1; ++row)
+            bandMoved[row] = true;
     };
     enter(areas[slot], false);
     enter(area, true);
@@ -290,25 +284,42 @@ BrickGrid::Slots BrickLayer::SlotsNear(const SDL_Rect& area) const
     return near;
 }
 
-void BrickLayer::MakeSpan(int y)
+// The rows of one row of cells share the bricks that may cross them, so
+// they are made together.
+void BrickLayer::MakeSpans()
 {
-    Span span;
-    SlotsNear(SDL_Rect{0, static_cast<Sint16>(y), static_cast<Uint16>(picture->w), 1})
-        .ForEach([&](int slot) {
+    const int height = static_cast<int>(spans.size());
+    for (int cellRow = 0; cellRow < BrickGrid::Rows; ++cellRow) {
+        if (!bandMoved[cellRow])
+            continue;
+        bandMoved[cellRow] = false;
+        const int top = std::min(height, cellRow * BrickGrid::CellHeight);
+        // The last row of cells takes every row below it.
+        const int bottom =
+            cellRow == BrickGrid::Rows - 1 ? height : std::min(height, top + BrickGrid::CellHeight);
+        std::fill(spans.begin() + top, spans.begin() + bottom, Span{});
+        BrickGrid::Slots near;
+        for (const BrickGrid::Slots& cell : cells[cellRow])
+            near.AddAll(cell);
+        near.ForEach([&](int slot) {
             const SDL_Rect& area = areas[slot];
-            if (y < area.y || y >= area.y + area.h)
-                return;
-            span = span.Empty()
-                       ? Span{area.x, area.x + area.w}
-                       : Span{std::min<int>(span.x0, area.x), std::max(span.x1, area.x + area.w)};
+            const int x1 = area.x + area.w;
+            const int to = std::min<int>(bottom, area.y + area.h);
+            for (int y = std::max<int>(top, area.y); y < to; ++y) {
+                Span& span = spans[y];
+                if (span.Empty())
+                    span = Span{area.x, x1};
+                else
+                    span = Span{std::min<int>(span.x0, area.x), std::max(span.x1, x1)};
+            }
         });
-    spans[y] = span;
+    }
 }
 
 void BrickLayer::MarkDirty(const SDL_Rect& area)
 {
-    for (int y = area.y; y < area.y + area.h; ++y)
-        MarkDirtyRow(y, Span{area.x, area.x + area.w});
+    if (area.w > 0 && area.h > 0)
+        dirtyAreas.push_back(area);
 }
 
 void BrickLayer::MarkDirtyRow(int y, const Span& span)
@@ -336,13 +347,14 @@ void BrickLayer::FindChangedRows(const SDL_Surface* screen)
     }
 }
 
-// Dirty rows next to each other are made again together, as one band as wide
-// as the widest of them: drawing a brick costs the same for one row as for
-// all of it.
+// Rows whose pixels under the bricks changed are made again together with
+// the dirty rows next to them, as one band as wide as the widest of them:
+// drawing a brick costs the same for one row as for all of it. Bricks that
+// changed are made again each on its own.
 void BrickLayer::Remake(const SDL_Surface* screen, fwSDLImage* images)
 {
     int y = 0;
-    while (y < screen->h) {
+    while (anyDirty && y < screen->h) {
         if (dirty[y].Empty()) {
             ++y;
             continue;
@@ -359,6 +371,9 @@ void BrickLayer::Remake(const SDL_Surface* screen, fwSDLImage* images)
                             static_cast<Uint16>(y - first)});
     }
     anyDirty = false;
+    for (const SDL_Rect& area : dirtyAreas)
+        RemakeBand(screen, images, area);
+    dirtyAreas.clear();
 }
 
 void BrickLayer::RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band)

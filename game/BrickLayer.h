@@ -69,13 +69,14 @@ private:
     void Move(int slot, const SDL_Rect& area);
     // The slots whose bricks lie in the cells the area touches.
     BrickGrid::Slots SlotsNear(const SDL_Rect& area) const;
-    void MakeSpan(int y);
+    // Makes the spans of the rows whose bricks moved afresh.
+    void MakeSpans();
     void MarkDirty(const SDL_Rect& area);
     void MarkDirtyRow(int y, const Span& span);
     // Rows whose pixels under the bricks changed on the screen.
     void FindChangedRows(const SDL_Surface* screen);
-    // Takes the screen's pixels under the dirty rows and draws the bricks
-    // over them.
+    // Takes the screen's pixels under the dirty rows and places and draws
+    // the bricks over them.
     void Remake(const SDL_Surface* screen, fwSDLImage* images);
     void RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band);
 
@@ -90,11 +91,13 @@ private:
     SDL_Rect areas[SlotCount] = {};
     // The slots whose bricks lie in each cell of the screen.
     BrickGrid::Slots cells[BrickGrid::Rows][BrickGrid::Columns];
-    // Per screen row: the pixels from the first brick to the last, and rows
-    // whose bricks moved.
+    // Per screen row: the pixels from the first brick to the last; per row
+    // of cells: whether a brick in it moved since its spans were made.
     std::vector<Span> spans;
-    std::vector<bool> spanMoved;
-    // Per screen row: pixels to make again.
+    bool bandMoved[BrickGrid::Rows] = {};
+    // Per screen row: pixels whose background changed; and the places of
+    // bricks that changed. Both are made again.
     std::vector<Span> dirty;
     bool anyDirty = false;
+    std::vector<SDL_Rect> dirtyAreas;
 };
