@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -83,12 +84,12 @@ protected:
             const int x = Pick(320);
             const int y = Pick(250);
             for (PlayField* f : {field.get(), reference.get()}) {
-                auto* shot = new taSprite;
+                auto shot = std::make_unique<taSprite>();
                 shot->SetImage(f->fireImage.get(), 1, 0);
                 shot->SetPosition(x, y);
                 shot->SetSize(8, 12);
                 shot->SetAlive();
-                f->shots.Add(shot);
+                f->shots.Add(std::move(shot));
             }
         }
     }
@@ -103,7 +104,7 @@ protected:
             if (entry.breakable == 1 && entry.rect.y < PlayField::CompletionLine)
                 complete = false;
             for (int i = 0; i < f.shots.Count(); ++i) {
-                auto* shot = dynamic_cast<taSprite*>(f.shots.At(i));
+                auto* shot = dynamic_cast<taSprite*>(f.shots.SpriteAt(i));
                 if (!shot || shot->state != fwSDLSprite::Alive || !shot->Overlaps(entry.rect))
                     continue;
                 shot->Kill();
@@ -135,8 +136,7 @@ protected:
                 << where << ", ball " << i;
         ASSERT_EQ(reference->shots.Count(), field->shots.Count()) << where;
         for (int i = 0; i < field->shots.Count(); ++i)
-            EXPECT_EQ(dynamic_cast<fwSDLSprite*>(reference->shots.At(i))->state,
-                      dynamic_cast<fwSDLSprite*>(field->shots.At(i))->state)
+            EXPECT_EQ(reference->shots.SpriteAt(i)->state, field->shots.SpriteAt(i)->state)
                 << where << ", shot " << i;
         ASSERT_EQ(reference->fallingPowerUps.Count(), field->fallingPowerUps.Count()) << where;
         for (int i = 0; i < field->fallingPowerUps.Count(); ++i) {

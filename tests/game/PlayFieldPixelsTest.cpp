@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 
 namespace {
@@ -77,24 +78,23 @@ protected:
             SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
             SDL_UpperBlit(picture.DisplaySurface(), nullptr, expected, &at);
         };
-        text(bigFont, 10, 0, "Level");
-        text(bigFont, 80, 0, "Balls");
-        text(bigFont, 160, 0, "Points");
-        text(bigFont, 55, 0, std::to_string(field->levelNumber));
-        text(bigFont, 130, 0, std::to_string(field->lives));
-        text(bigFont, 210, 0, std::to_string(field->score));
-        text(bigFont, 300, 0, std::to_string(field->shownFps));
+        for (const PlayField::HudField& hud : PlayField::HudFields())
+            if (hud.caption)
+                text(bigFont, hud.captionX, PlayField::HudY, hud.caption);
+        for (const PlayField::HudField& hud : PlayField::HudFields())
+            text(bigFont, hud.numberX, PlayField::HudY, std::to_string(field.get()->*hud.number));
         if (field->playState == PlayState::LoadingLevel) {
-            text(bigFont, 100, 160, "Loading Level");
+            for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
+                text(bigFont, message.x, message.y, message.text);
             return;
         }
-        int y = 20;
         for (int i = 0; i < field->activePowerUps.Count(); ++i) {
             CustomPowerUp* powerUp = field->activePowerUps.PowerUpAt(i);
-            powerUp->SetPosition(300, y);
+            const int y = PlayField::RunningY(i);
+            powerUp->SetPosition(PlayField::RunningX, y);
             powerUp->Draw(expected);
-            text(smallFont, 310, y + 10, std::to_string(powerUp->Remaining()));
-            y += 30;
+            text(smallFont, PlayField::RunningCountX, y + PlayField::RunningCountDrop,
+                 std::to_string(powerUp->Remaining()));
         }
         for (const BrickSlot& brick : field->bricks) {
             if (brick.present != 1 || brick.kind == 0)
@@ -108,7 +108,7 @@ protected:
                 image(field->brickImages[brick.kind - 1], r.x, r.y);
         }
         for (int i = 0; i < field->shots.Count(); ++i) {
-            auto* shot = dynamic_cast<fwSDLSprite*>(field->shots.At(i));
+            fwSDLSprite* shot = field->shots.SpriteAt(i);
             if (shot->state == fwSDLSprite::Alive)
                 shot->Draw(expected);
         }
@@ -120,15 +120,8 @@ protected:
         for (int i = 0; i < field->balls.Count(); ++i)
             field->balls.BallAt(i)->Draw(expected);
         image(field->paddleImage, field->paddleX, field->paddleY);
-        switch (field->playState) {
-        case PlayState::Paused: text(bigFont, 100, 160, "Paused"); break;
-        case PlayState::Ready:
-            text(bigFont, 80, 160, "press select to start");
-            text(bigFont, 80, 180, "press start key for menu");
-            break;
-        case PlayState::GameOver: text(bigFont, 100, 160, "GAME OVER"); break;
-        default: break;
-        }
+        for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
+            text(bigFont, message.x, message.y, message.text);
     }
 
     // Paints a frame over the background as the game does and compares it
@@ -181,19 +174,20 @@ protected:
             PlaceBall(static_cast<float>(Pick(300) + 10), static_cast<float>(Pick(120) + 25),
                       static_cast<float>(Pick(360)));
         for (int i = Pick(5); i > 0; --i) {
-            auto* shot = new taSprite;
+            auto shot = std::make_unique<taSprite>();
             shot->SetImage(field->fireImage.get(), 1, 0);
             shot->SetPosition(Pick(320), Pick(200) + 20);
             shot->SetSize(8, 12);
             shot->SetVelocity(0, -2);
             shot->SetAlive();
-            field->shots.Add(shot);
+            field->shots.Add(std::move(shot));
         }
         for (int i = Pick(5); i > 0; --i) {
-            CustomPowerUp* powerUp = field->SpawnPowerUp(1 + Pick(6), 0, 0);
-            field->fallingPowerUps.Detach(powerUp);
+            const CustomPowerUp* spawned = field->SpawnPowerUp(1 + Pick(6), 0, 0);
+            std::unique_ptr<CustomPowerUp> powerUp =
+                field->fallingPowerUps.TakeAt(field->fallingPowerUps.IndexOf(spawned));
             powerUp->Activate(Pick(40));
-            field->activePowerUps.Add(powerUp);
+            field->activePowerUps.Add(std::move(powerUp));
         }
         for (int i = Pick(3); i > 0; --i)
             DropPowerUp(1 + Pick(6), Pick(300), Pick(200) + 20);
