@@ -24,9 +24,15 @@ bool BenchApp::Start(int windowFactor)
     return !quit;
 }
 
-bool BenchApp::Enter(BenchScene next)
+bool BenchApp::Enter(BenchScene next, const char* pictureFile)
 {
     scene = next;
+    drawPicture = false;
+    if (pictureFile) {
+        if (!picture.LoadFromDirectory("data/images", pictureFile))
+            return false;
+        drawPicture = true;
+    }
     switch (scene) {
     case BenchScene::Floor:
     case BenchScene::Scaled:
@@ -47,6 +53,13 @@ void BenchApp::Prepare()
     fps = static_cast<float>(shownRate);
     // Keeps the shell from measuring a rate of its own during the frame.
     fpsTicks = SDL_GetTicks();
+}
+
+void BenchApp::DrawBackground(SDL_Surface* screen)
+{
+    TarvolinApp::DrawBackground(screen);
+    if (drawPicture)
+        picture.Draw(screen, 0, 0);
 }
 
 void BenchApp::Frame()

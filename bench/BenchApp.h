@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TarvolinApp.h"
+#include "fwSDLImage.h"
 
 #include <memory>
 
@@ -28,8 +29,10 @@ public:
     // window factor other than 0 is passed on as --scale.
     bool Start(int windowFactor = 0);
     // Puts the application into the scene's state. The play scene needs
-    // BusyPlay's level in "data/levels/".
-    bool Enter(BenchScene scene);
+    // BusyPlay's level in "data/levels/". With a picture (a file of
+    // "data/images/"), every frame draws it over the whole screen first, as
+    // a background under the scene.
+    bool Enter(BenchScene scene, const char* picture = nullptr);
     // Runs before each frame and is not part of its cost: keeps a busy scene
     // busy, and gives the HUD the frame rate play shows (62 or 63, a new
     // figure once a second of play's clock), since the rate of frames run
@@ -39,6 +42,7 @@ public:
     // others run what the main loop runs in a frame (key states, events,
     // clear, the three hooks, flip), without the sleep.
     void Frame();
+    void DrawBackground(SDL_Surface* screen) override;
     // Frames at the main loop's rate, one every 16 ms.
     void RunPaced(int frames);
     // Plays the shipped track of that file name as the game does, or, with
@@ -48,6 +52,8 @@ public:
 private:
     BenchScene scene = BenchScene::Floor;
     std::unique_ptr<BusyPlay> busy;
+    fwSDLImage picture;
+    bool drawPicture = false;
     int shownRate = 62;
     // When the next paced frame starts, in SDL's ticks.
     Uint32 nextFrame = 0;

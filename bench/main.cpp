@@ -3,7 +3,9 @@
 //   tarvolin-bench [Google Benchmark options]
 //       wall time per frame of each scene;
 //   tarvolin-bench count SCENE FRAMES
-//       runs FRAMES frames of one scene (floor, scaled, menu, options, play), each
+//       runs FRAMES frames of one scene (floor, scaled, menu, options, play, and the
+//       last three over the shipped background pictures: menu-picture,
+//       options-picture, play-picture), each
 //       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*'
 //       (and --dump-after='MeasuredFrame(BenchApp&)' for each frame's count);
 //   tarvolin-bench audio TRACK SECONDS
@@ -55,15 +57,22 @@ namespace {
 struct SceneName {
     const char* name;
     BenchScene scene;
+    // Drawn under the scene as its background; none for the game as it is.
+    const char* picture;
 };
 
 // "scaled" is counted only: it needs a game started with a window three times
 // enlarged, and the wall-time runs share one game.
-constexpr SceneName Scenes[] = {{"floor", BenchScene::Floor},
-                                {"scaled", BenchScene::Scaled},
-                                {"menu", BenchScene::MainMenu},
-                                {"options", BenchScene::Options},
-                                {"play", BenchScene::Play}};
+constexpr SceneName Scenes[] = {
+    {"floor", BenchScene::Floor, nullptr},
+    {"scaled", BenchScene::Scaled, nullptr},
+    {"menu", BenchScene::MainMenu, nullptr},
+    {"options", BenchScene::Options, nullptr},
+    {"play", BenchScene::Play, nullptr},
+    {"menu-picture", BenchScene::MainMenu, "menu.png"},
+    {"options-picture", BenchScene::Options, "menu.png"},
+    {"play-picture", BenchScene::Play, "background.png"},
+};
 
 // Frames run before counting, so that every cache holds what a steady run
 // holds.
@@ -71,9 +80,9 @@ constexpr int WarmUpFrames = 30;
 
 BenchApp* benchApp = nullptr;
 
-void FrameBenchmark(benchmark::State& state, BenchScene scene)
+void FrameBenchmark(benchmark::State& state, const SceneName* scene)
 {
-    if (!benchApp->Enter(scene)) {
+    if (!benchApp->Enter(scene->scene, scene->picture)) {
         state.SkipWithError("the scene could not be set up");
         return;
     }
@@ -94,7 +103,7 @@ int Count(BenchApp& app, const char* sceneName, int frames)
     for (const SceneName& entry : Scenes) {
         if (std::strcmp(entry.name, sceneName) != 0)
             continue;
-        if (!app.Enter(entry.scene)) {
+        if (!app.Enter(entry.scene, entry.picture)) {
             std::fprintf(stderr, "the scene %s could not be set up\n", sceneName);
             return 1;
         }
@@ -213,7 +222,7 @@ int main(int argc, char** argv)
         for (const SceneName& entry : Scenes)
             if (entry.scene != BenchScene::Scaled)
                 benchmark::RegisterBenchmark((std::string("Frame/") + entry.name).c_str(),
-                                             FrameBenchmark, entry.scene)
+                                             FrameBenchmark, &entry)
                     ->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -31,7 +31,7 @@ mkdir -p "$out"
 cd "$out"
 
 echo "Counting instructions of each frame ($frames frames a scene)..."
-for scene in floor scaled menu options play; do
+for scene in floor scaled menu options play menu-picture options-picture play-picture; do
     # One dump after each measured frame, all in one file: each dump's
     # totals are one frame's instructions.
     valgrind --tool=callgrind --callgrind-out-file="callgrind.$scene" \
@@ -101,6 +101,9 @@ awk -v budget="$budget" "$grouped"'
         names["floor"] = "floor (clear and flip)"; names["menu"] = "main menu"
         names["scaled"] = "floor, window x3 (clear and enlarged flip)"
         names["options"] = "options menu"; names["play"] = "busy play frame"
+        names["menu-picture"] = "main menu over menu.png"
+        names["options-picture"] = "options menu over menu.png"
+        names["play-picture"] = "busy play frame over background.png"
         floor_ = mean["floor"]
         for (i = 1; i <= n; ++i) {
             s = order[i]
@@ -113,7 +116,8 @@ awk -v budget="$budget" "$grouped"'
 echo
 echo "The share takes one x86 instruction as one cycle of the console's 200 MHz ARM"
 echo "(3.2 M cycles a 16 ms frame): only a proxy. The ARM has no FPU, so float-heavy"
-echo "code costs far more there."
+echo "code costs far more there. The scenes over a picture draw the default skin's"
+echo "background image under the scene first (the game does not draw it yet)."
 echo
 echo "| Target | Limit | Measured | |"
 echo "|---|---:|---:|---|"

@@ -88,7 +88,7 @@ bool SDLDigits::Prepare(SDLFont& font)
     }
     for (int c = 0; c < Count; ++c) {
         if (fits)
-            images[c] = SDLTextImage(single[c]);
+            images[c] = SDLTextImage(single[c], KeptResults);
         else if (single[c])
             SDL_FreeSurface(single[c]);
     }

@@ -22,6 +22,9 @@ class SDLDigits {
 public:
     static constexpr const char* Characters = "-0123456789";
     static constexpr int Count = 11;
+    // Results each character keeps: a digit stands in many places at once
+    // (the HUD's numbers, the options' values), each over its own pixels.
+    static constexpr int KeptResults = 16;
 
     SDLDigits();
     ~SDLDigits();

@@ -69,8 +69,9 @@ private:
 
 } // namespace
 
-SDLTextImage::SDLTextImage(SDL_Surface* rendered)
+SDLTextImage::SDLTextImage(SDL_Surface* rendered, int keep)
     : surface(rendered)
+    , keepAtMost(keep)
 {
     Trim();
 }
@@ -85,6 +86,7 @@ SDLTextImage::SDLTextImage(SDLTextImage&& other) noexcept
     , left(other.left)
     , top(other.top)
     , kept(std::move(other.kept))
+    , keepAtMost(other.keepAtMost)
 {
 }
 
@@ -96,6 +98,7 @@ SDLTextImage& SDLTextImage::operator=(SDLTextImage&& other) noexcept
         left = other.left;
         top = other.top;
         kept = std::move(other.kept);
+        keepAtMost = other.keepAtMost;
     }
     return *this;
 }
@@ -155,7 +158,7 @@ bool SDLTextImage::Place(const SDL_Surface* target, int x, int y, Placement& pla
 SDLTextImage::Result* SDLTextImage::Find(const SDL_Surface* target, const Placement& place)
 {
     const SDL_PixelFormat* format = target->format;
-    for (size_t i = 0; i < kept.size(); ++i) {
+    for (size_t i = kept.size(); i-- > 0;) {
         const Result& result = kept[i];
         if (!SameRect(result.part, place.part) || result.bitsPerPixel != format->BitsPerPixel ||
             result.rmask != format->Rmask || result.gmask != format->Gmask ||
@@ -173,7 +176,7 @@ int SDLTextImage::BlitAndKeep(SDL_Surface* target, int x, int y, const Placement
 {
     // The least recently used result makes room, its buffers reused.
     Result result;
-    if (static_cast<int>(kept.size()) >= KeptResults) {
+    if (static_cast<int>(kept.size()) >= keepAtMost) {
         result = std::move(kept.back());
         kept.pop_back();
     }

@@ -22,13 +22,14 @@
 
 class SDLTextImage {
 public:
-    // How many different backgrounds' results an image keeps: a text drawn
-    // in a few places (a digit of the HUD) keeps one for each.
+    // How many different backgrounds' results an image keeps unless told
+    // otherwise: a text drawn in a few places keeps one for each.
     static constexpr int KeptResults = 4;
 
     SDLTextImage() = default;
     // Takes over the rendering (null for none) and cuts it to what shows.
-    explicit SDLTextImage(SDL_Surface* rendered);
+    // keep: how many results to keep at most.
+    explicit SDLTextImage(SDL_Surface* rendered, int keep = KeptResults);
     ~SDLTextImage();
 
     SDLTextImage(SDLTextImage&& other) noexcept;
@@ -74,7 +75,8 @@ private:
     // False when the target is one whose blits are left to SDL alone.
     bool Place(const SDL_Surface* target, int x, int y, Placement& place) const;
     // The kept result for these pixels under the text, moved to the front;
-    // null when there is none.
+    // null when there is none. A text drawn in several places each frame
+    // needs the result used longest ago next, so the search starts there.
     Result* Find(const SDL_Surface* target, const Placement& place);
     // Blits and keeps the result in front of the others.
     int BlitAndKeep(SDL_Surface* target, int x, int y, const Placement& place);
@@ -84,4 +86,5 @@ private:
     int top = 0;
     // Most recently used first.
     std::vector<Result> kept;
+    int keepAtMost = KeptResults;
 };
