@@ -16,7 +16,10 @@ extern char** environ;
 
 namespace {
 
+// The register block lies 3 GiB into physical memory, past what a 32-bit off_t
+// holds; the build's 64-bit file offsets keep the value as it is.
 constexpr off_t RegisterBase = 0xC0000000;
+static_assert(sizeof(off_t) >= 8, "the register block's offset needs a 64-bit off_t");
 int memDescriptor = -1;
 
 // Runs a fixed program with fixed arguments, without a shell, and waits for
