@@ -12,7 +12,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test install assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench
+.PHONY: all deps build run test install assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench \
+	console-deps console test-console console-package console-bench
 
 all: build
 
@@ -79,3 +80,36 @@ $(ASAN_BUILD)/build.ninja:
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(HEADLESS) $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The console build: the console variant cross-built for 32-bit ARM (soft
+# float) with Debian's armel cross compiler, against a sysroot of Debian's
+# armel SDL packages that scripts/console-sysroot.sh fetches. Its tests run
+# under the user-mode emulator qemu-arm; the editor is not part of it.
+CONSOLE_BUILD := build-console
+CONSOLE_SYSROOT := $(CURDIR)/$(CONSOLE_BUILD)/sysroot
+
+console-deps:
+	@scripts/install-deps.sh console
+	@scripts/console-sysroot.sh $(CONSOLE_SYSROOT)
+
+$(CONSOLE_BUILD)/build.ninja:
+	cmake -S . -B $(CONSOLE_BUILD) -G Ninja --toolchain cmake/ConsoleToolchain.cmake \
+		-DTARVOLIN_SYSROOT=$(CONSOLE_SYSROOT) -DTARVOLIN_CONSOLE=ON -DTARVOLIN_EDITOR=OFF \
+		-DTARVOLIN_WERROR=ON
+
+console: console-deps $(CONSOLE_BUILD)/build.ninja
+	cmake --build $(CONSOLE_BUILD) --target tarvolin run_folder -j $(JOBS)
+
+test-console: console-deps $(CONSOLE_BUILD)/build.ninja
+	cmake --build $(CONSOLE_BUILD) -j $(JOBS)
+	cd $(CONSOLE_BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+
+# The game, its data, the licences and a README for the console's SD card.
+console-package: console-deps $(CONSOLE_BUILD)/build.ninja
+	cmake --build $(CONSOLE_BUILD) --target console-package -j $(JOBS)
+
+# ARM instructions per frame and of the floating-point work, counted under
+# qemu-arm (bench/console/count.sh); see docs/performance.md.
+console-bench: console-deps $(CONSOLE_BUILD)/build.ninja
+	cmake --build $(CONSOLE_BUILD) --target tarvolin-bench -j $(JOBS)
+	bench/console/count.sh $(CONSOLE_BUILD)

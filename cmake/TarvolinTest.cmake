@@ -6,6 +6,11 @@ function(tarvolin_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport GTest::gtest_main GTest::gmock)
+  if(CMAKE_CROSSCOMPILING)
+    # The test runs under an emulator: slower, and unable to start a program
+    # of this build without it (GameCommand puts it first).
+    target_compile_definitions(${name} PRIVATE TARVOLIN_EMULATED)
+  endif()
   set(workdir ${CMAKE_BINARY_DIR}/testrun/${name})
   file(MAKE_DIRECTORY ${workdir})
   gtest_discover_tests(${name}

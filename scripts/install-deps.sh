@@ -2,7 +2,7 @@
 # Installs the Debian packages that the named groups need and that are not
 # installed yet. Quiet when nothing is missing. Runs apt-get as root, or
 # through sudo.
-#   scripts/install-deps.sh build test assets bench fuzz
+#   scripts/install-deps.sh build test assets bench fuzz console
 set -eu
 
 packages_for() {
@@ -12,6 +12,9 @@ packages_for() {
     assets) echo "python3 python3-pil python3-numpy sox vorbis-tools imagemagick fonts-dejavu-core fonts-roboto-unhinted fonts-league-spartan" ;;
     bench) echo "libbenchmark-dev valgrind time" ;;
     fuzz) echo "clang libclang-rt-14-dev" ;;
+    # The ARM cross build and its emulated tests; the SDL libraries for ARM
+    # come from scripts/console-sysroot.sh, not from the machine's packages.
+    console) echo "g++-arm-linux-gnueabi qemu-user cmake ninja-build pkg-config make" ;;
     *) echo "install-deps: unknown group '$1'" >&2; exit 2 ;;
     esac
 }

@@ -54,8 +54,14 @@ const char* const UsualLines[] = {"starting application",
 
 // How long a program that should keep running is watched before SIGTERM,
 // and how long a program that should end is waited for at most.
-constexpr auto Watch = std::chrono::milliseconds(2500);
-constexpr auto Deadline = std::chrono::seconds(15);
+// Under an emulator the programs start and load several times slower.
+#ifdef TARVOLIN_EMULATED
+constexpr int Slowdown = 5;
+#else
+constexpr int Slowdown = 1;
+#endif
+constexpr auto Watch = std::chrono::milliseconds(2500) * Slowdown;
+constexpr auto Deadline = std::chrono::seconds(15) * Slowdown;
 // Programs started side by side.
 constexpr size_t Batch = 8;
 

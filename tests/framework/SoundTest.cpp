@@ -206,7 +206,11 @@ TEST_F(MusicTest, OverlongTrackPathIsSkipped)
 
 TEST(MusicDeathTest, MissingFolderEndsTheProcess)
 {
+#ifndef TARVOLIN_EMULATED
+    // The threadsafe style starts this test program again, which only the
+    // emulator can run; each test runs in a process of its own there.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     fwSDLMusicManager manager;
     EXPECT_EXIT(manager.ScanDirectory("no/such/folder/"), testing::ExitedWithCode(1),
                 "Unable to open directory: No such file or directory");

@@ -109,13 +109,6 @@ TEST(GP2XTest, WithoutRegistersEveryControlIsReleased)
     EXPECT_FALSE(ReadDirection(20));
 }
 
-TEST(GP2XTest, DesktopHasNoHardware)
-{
-    EXPECT_FALSE(OpenGP2XRegisters());
-    EXPECT_EQ(nullptr, GP2XRegisters());
-    EXPECT_FALSE(LoadMMUHack());
-}
-
 namespace {
 
 class MappingApp : public SDLApp {

@@ -12,12 +12,39 @@
 #include <cstdlib>
 #include <thread>
 
+namespace {
+
+// The command line: on a cross build the emulator and its arguments
+// (TARVOLIN_EMULATOR, separated by "|"), then the program and its arguments.
+std::vector<std::string> CommandLine(const std::string& program, std::vector<std::string> arguments)
+{
+    std::vector<std::string> words;
+    const std::string emulator = TARVOLIN_EMULATOR;
+    for (std::size_t start = 0; start < emulator.size();) {
+        std::size_t end = std::min(emulator.find('|', start), emulator.size());
+        words.push_back(emulator.substr(start, end - start));
+        start = end + 1;
+    }
+    words.push_back(program);
+    for (std::string& argument : arguments)
+        words.push_back(std::move(argument));
+    return words;
+}
+
+} // namespace
+
 GameProcess::GameProcess(const std::filesystem::path& folder, std::vector<std::string> arguments,
                          const Environment& environment, const std::string& program)
     : folder(folder)
     , started(Clock::now())
 {
-    const std::string path = program.empty() ? std::string(TARVOLIN_BINARY) : program;
+    // Made before the fork: the child only execs.
+    std::vector<std::string> command =
+        CommandLine(program.empty() ? std::string(TARVOLIN_BINARY) : program, std::move(arguments));
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid = fork();
     if (pid != 0)
         return;
@@ -32,11 +59,7 @@ GameProcess::GameProcess(const std::filesystem::path& folder, std::vector<std::s
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const auto& [name, value] : environment)
         setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
