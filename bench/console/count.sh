@@ -10,9 +10,9 @@
 #   - the floating-point work of a ball's step (float_cost, built here with
 #     the cross compiler): instructions per repetition, the loop's own taken
 #     off;
-#   - the music's decoding and mixing: the audio thread's instructions per
-#     second of wall time during a paced play session with music
-#     (tarvolin-bench session).
+#   - the music's decoding: instructions per second of sound when SDL_mixer
+#     decodes a shipped track (music_cost, built here with the cross
+#     compiler against the sysroot).
 #   usage: bench/console/count.sh [console build folder]   (make console-bench)
 set -eu
 BUILD=$(cd "${1:-build-console}" && pwd)
@@ -26,6 +26,12 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 [ -x "$BENCH" ] || { echo "no $BENCH: build the console build first" >&2; exit 1; }
 cc -shared -fPIC -O2 -o "$OUT/insn_count.so" "$HERE/insn_count.c"
 arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -o "$OUT/float_cost" "$HERE/float_cost.c" -lm
+arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -D_GNU_SOURCE=1 -D_REENTRANT \
+    -I"$SYSROOT/usr/include/SDL" -o "$OUT/music_cost" "$HERE/music_cost.c" \
+    -L"$SYSROOT/usr/lib/arm-linux-gnueabi" \
+    -Wl,-rpath-link,"$SYSROOT/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi/pulseaudio" \
+    -lSDL_mixer -lSDL
+TRACK=$(cd "$HERE/../../data/music" && pwd)/calm.ogg
 
 # The plugin's lines of one run, in threads.txt.
 run() {
@@ -39,17 +45,6 @@ run() {
 main_thread() {
     awk '/^insn_count pid [0-9]+ thread 0: / && $6 > max { max = $6; line = $6 " " $8 " " $10 " " $12 }
          END { print line }' threads.txt
-}
-
-# Every thread but the main one of the program's own process: SDL's audio
-# thread, which decodes and mixes the music in real time.
-audio_threads() {
-    awk '/^insn_count pid / {
-            sub(":", "", $5)
-            if ($5 == 0 && $6 > max) { max = $6; pid = $3 }
-            if ($5 != 0) audio[$3] += $6
-        }
-        END { printf "%d\n", audio[pid] }' threads.txt
 }
 
 cd "$OUT"
@@ -81,9 +76,10 @@ for piece in move fmodf; do
 done
 
 echo
-seconds=20
-started=$(date +%s)
-run "$BENCH" session "$seconds"
-elapsed=$(($(date +%s) - started))
-audio=$(audio_threads)
-echo "Audio thread of a $seconds s play session with music: $audio instructions in $elapsed s of wall time, $((audio / elapsed)) per second"
+run ./music_cost "$TRACK" open
+opened=$(main_thread | cut -d' ' -f1)
+run ./music_cost "$TRACK" decode
+decoded=$(main_thread | cut -d' ' -f1)
+seconds=$(cat output.txt)
+echo "$opened $decoded $seconds" | awk '{
+    printf "Decoding %s s of %s into the mixer'"'"'s format: %d instructions per second of sound\n", $3, track, ($2 - $1) / $3 }' track="$(basename "$TRACK")"

@@ -54,15 +54,15 @@ static int StartsWith(const char* text, const char* prefix)
  * ones they share their code with (__addsf3 ...). */
 static enum Kind KindOfRoutine(const char* name)
 {
-    static const char* const divide[] = {"__aeabi_idiv", "__aeabi_uidiv", "__aeabi_ldivmod",
-                                         "__aeabi_uldivmod", "__divsi3", "__udivsi3",
-                                         "__modsi3", "__umodsi3", "__divdi3", "__udivdi3"};
-    static const char* const floating[] = {"__aeabi_f", "__aeabi_d", "__aeabi_i2f", "__aeabi_i2d",
-                                           "__aeabi_ui2", "__aeabi_l2", "__aeabi_ul2",
-                                           "__aeabi_cf", "__aeabi_cd", "__add", "__sub", "__mul",
-                                           "__div", "__eq", "__ne", "__lt", "__le", "__gt",
-                                           "__ge", "__cmp", "__unord", "__extendsfdf2",
-                                           "__truncdfsf2", "__fix", "__float"};
+    static const char* const divide[] = {
+        "__aeabi_idiv", "__aeabi_uidiv", "__aeabi_ldivmod", "__aeabi_uldivmod", "__divsi3",
+        "__udivsi3",    "__modsi3",      "__umodsi3",       "__divdi3",         "__udivdi3"};
+    static const char* const floating[] = {
+        "__aeabi_f",  "__aeabi_d",     "__aeabi_i2f",  "__aeabi_i2d", "__aeabi_ui2",
+        "__aeabi_l2", "__aeabi_ul2",   "__aeabi_cf",   "__aeabi_cd",  "__add",
+        "__sub",      "__mul",         "__div",        "__eq",        "__ne",
+        "__lt",       "__le",          "__gt",         "__ge",        "__cmp",
+        "__unord",    "__extendsfdf2", "__truncdfsf2", "__fix",       "__float"};
     for (size_t i = 0; i < sizeof divide / sizeof divide[0]; ++i)
         if (StartsWith(name, divide[i]))
             return Divide;
@@ -101,14 +101,15 @@ static void ProgramEnded(qemu_plugin_id_t id, void* userdata)
         const uint64_t* c = counts[i];
         const uint64_t all = c[Program] + c[Float] + c[Divide] + c[Libraries];
         if (all)
-            fprintf(stderr, "insn_count pid %d thread %d: %llu float %llu divide %llu libraries %llu\n",
+            fprintf(stderr,
+                    "insn_count pid %d thread %d: %llu float %llu divide %llu libraries %llu\n",
                     (int)getpid(), i, (unsigned long long)all, (unsigned long long)c[Float],
                     (unsigned long long)c[Divide], (unsigned long long)c[Libraries]);
     }
 }
 
-__attribute__((visibility("default"))) int qemu_plugin_install(qemu_plugin_id_t id, const void* info,
-                                                                 int argc, char** argv)
+__attribute__((visibility("default"))) int
+qemu_plugin_install(qemu_plugin_id_t id, const void* info, int argc, char** argv)
 {
     (void)info;
     (void)argc;
