@@ -6,6 +6,11 @@ function(tarvolin_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport GTest::gtest_main GTest::gmock)
+  if(TARVOLIN_CONSOLE)
+    # The console build keeps the handheld's behaviour: the desktop edition's
+    # tests skip themselves there (BuildVariant.h).
+    target_compile_definitions(${name} PRIVATE TARVOLIN_CONSOLE_BUILD)
+  endif()
   if(CMAKE_CROSSCOMPILING)
     # The test runs under an emulator: slower, and unable to start a program
     # of this build without it (GameCommand puts it first).

@@ -1,4 +1,5 @@
 // Escape steps back through the game, and the mouse steers the paddle.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 using App = TarvolinApp;
@@ -63,6 +64,7 @@ TEST_F(EscapeAndPointerTest, EscapeEndsARunOfANamedLevel)
 
 TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
 {
+    SKIP_ON_CONSOLE();
     Load();
     Play();
     Press(Key::Select);

@@ -1,6 +1,7 @@
 // The main menu, the options menu and the credits: rows, wrapping, every
 // Left/Right/Space action, the "Music file" countdown and leaving the
 // options menu with and without saving.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "MediaFiles.h"
@@ -422,10 +423,11 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
-    // The shell's display choice follows the eight keys.
-    EXPECT_EQ("Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\nSkin=\n"
-              "PlayMusic=true\nComputerPlayer=false\nFullscreen=false\nScale=1\n",
-              ReadSettings());
+    // On the desktop the shell's display choice follows the eight keys; the
+    // console writes the eight alone.
+    const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\n"
+                              "Skin=\nPlayMusic=true\nComputerPlayer=false\n";
+    EXPECT_EQ(ConsoleBuild ? eight : eight + "Fullscreen=false\nScale=1\n", ReadSettings());
 }
 
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)

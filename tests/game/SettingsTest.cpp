@@ -1,5 +1,6 @@
 // Reading "tarvolin.cfg" at start-up: defaults, every key, the skin match,
 // the bool rule, unlimited values and a skin name too long to keep.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "LogTail.h"
@@ -136,6 +137,7 @@ TEST_F(SettingsTest, SkinNameOfTheLongestLengthIsKept)
 
 TEST_F(SettingsTest, DisplayChoiceIsKeptAfterTheEightKeys)
 {
+    SKIP_ON_CONSOLE();
     const std::string eight = "Speed=150\nMusicMode=1\nMusicIndex=2\nMusicVolume=35\nFXVolume=40\n"
                               "Skin=\nPlayMusic=false\nComputerPlayer=true\n";
     WriteSettings(eight + "Fullscreen=true\nScale=2\n");

@@ -1,4 +1,5 @@
 // Starts the real game binary in a fixture folder and reads its log.
+#include "BuildVariant.h"
 #include "GameProcess.h"
 #include "TempDir.h"
 
@@ -63,6 +64,7 @@ bool WithoutIcon()
 
 TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
 {
+    SKIP_ON_CONSOLE();
     TempDir dir;
     LinkData(dir);
     GameProcess game(dir.Path(), {}, {{"SDL_AUDIODRIVER", "nonexistent"}});
@@ -91,6 +93,7 @@ TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
 
 TEST(ProgramTest, HelpPrintsTheUsageAndEndsWithStatusZero)
 {
+    SKIP_ON_CONSOLE();
     TempDir dir;
     GameProcess game(dir.Path(), {"--help"});
     ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
@@ -101,6 +104,7 @@ TEST(ProgramTest, HelpPrintsTheUsageAndEndsWithStatusZero)
 
 TEST(ProgramTest, StartupFailureGoesToStandardErrorWithAFailingStatus)
 {
+    SKIP_ON_CONSOLE();
     TempDir dir;
     LinkData(dir);
     GameProcess game(dir.Path(), {"--scale=9"});
@@ -129,6 +133,7 @@ TEST(ProgramTest, MissingFontEndsWithAFailingStatus)
 
 TEST(ProgramTest, StartedElsewhereFindsTheDataBesideTheProgram)
 {
+    SKIP_ON_CONSOLE();
     TempDir gameFolder;
     LinkAllData(gameFolder);
     const std::string program = CopyGame(gameFolder);
@@ -153,6 +158,7 @@ TEST(ProgramTest, StartedElsewhereFindsTheDataBesideTheProgram)
 
 TEST(ProgramTest, NoDataAnywhereNamesTheFoldersTriedAndFails)
 {
+    SKIP_ON_CONSOLE();
     TempDir gameFolder;
     const std::string program = CopyGame(gameFolder);
     TempDir elsewhere;
@@ -189,7 +195,9 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
                                          // No settings file yet: the defaults stay.
                                          "Config file reader: unable to open",
                                          "stopping application"};
-    if (WithoutIcon())
+    if (ConsoleBuild)
+        expected.insert(expected.begin() + 1, "  SDLApp::InitSDL: Surface Surface enabled...");
+    else if (WithoutIcon())
         expected.insert(expected.begin() + 1,
                         "  DesktopWindow::SetIcon: Couldn't open data/images/icon.png");
     EXPECT_EQ(expected, lines);
