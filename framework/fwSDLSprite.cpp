@@ -1,5 +1,6 @@
 #include "fwSDLSprite.h"
 
+#include "GameClock.h"
 #include "fwLog.h"
 
 fwSDLSprite::fwSDLSprite() = default;
@@ -76,9 +77,9 @@ void fwSDLSprite::Animate()
         return;
 
     if (frameDelay > 0) {
-        if (SDL_GetTicks() < lastFrameTime + static_cast<Uint32>(frameDelay))
+        if (GameClock::Ticks() < lastFrameTime + static_cast<Uint32>(frameDelay))
             return;
-        lastFrameTime = SDL_GetTicks();
+        lastFrameTime = GameClock::Ticks();
     }
 
     const fwAnimSequence* current = sequences->Sequence(sequence);

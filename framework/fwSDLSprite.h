@@ -71,7 +71,7 @@ public:
     fwAnimSequences* sequences = nullptr;
     int frame = 0;
     int sequence = 0;
-    // SDL_GetTicks value when the frame last advanced.
+    // GameClock::Ticks value when the frame last advanced.
     Uint32 lastFrameTime = 0;
     // Milliseconds between frames; 0 or less advances on every Animate.
     int frameDelay = 0;

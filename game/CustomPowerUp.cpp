@@ -1,5 +1,6 @@
 #include "CustomPowerUp.h"
 
+#include "GameClock.h"
 #include "Overlap.h"
 
 bool CustomPowerUp::Overlaps(SDL_Rect rect)
@@ -11,7 +12,7 @@ void CustomPowerUp::Activate(int count)
 {
     startCount = count;
     remaining = count;
-    periodStart = SDL_GetTicks();
+    periodStart = GameClock::Ticks();
 }
 
 int CustomPowerUp::Remaining() const
@@ -34,7 +35,7 @@ void CustomPowerUp::Tick()
 {
     // Measured as the time since periodStart so that the count stays right
     // when the 32-bit tick counter wraps.
-    while (SDL_GetTicks() - periodStart >= 1000) {
+    while (GameClock::Ticks() - periodStart >= 1000) {
         UseOne();
         periodStart += 1000;
     }

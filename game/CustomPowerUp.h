@@ -21,7 +21,7 @@ public:
     virtual void Tick();
 
     int powerUpKind = 0;    // PowerUpKind, 1 to 6
-    Uint32 periodStart = 0; // SDL_GetTicks at the start of the second being counted
+    Uint32 periodStart = 0; // GameClock::Ticks at the start of the second being counted
     int remaining = 0;
     int startCount = 0;
 };

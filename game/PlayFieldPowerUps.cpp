@@ -2,6 +2,7 @@
 // the effect of each kind, shots, and the countdown of running power-ups.
 #include "PlayField.h"
 
+#include "GameClock.h"
 #include "LevelFormat.h"
 #include "Overlap.h"
 #include "SDLApp.h"
@@ -45,7 +46,7 @@ void PlayField::FireShots(SDLApp& app)
         CustomPowerUp* powerUp = activePowerUps.PowerUpAt(i);
         if (!powerUp || powerUp->powerUpKind != SingleShot)
             continue;
-        const Uint32 now = SDL_GetTicks();
+        const Uint32 now = GameClock::Ticks();
         if (now - lastShotTicks <= ShotGate)
             continue;
         lastShotTicks = now;
