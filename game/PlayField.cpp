@@ -3,6 +3,7 @@
 // beside it; drawing is in PlayFieldPaint.cpp.
 #include "PlayField.h"
 
+#include "GameClock.h"
 #include "LevelFormat.h"
 #include "SDLApp.h"
 #include "fwLog.h"
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -100,7 +100,7 @@ void PlayField::ResetGame()
 
 bool PlayField::BeginLevel(bool loadFile)
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(GameClock::Seconds()));
     fallingPowerUps.Clear();
     shots.Clear();
     balls.Clear();
@@ -109,7 +109,7 @@ bool PlayField::BeginLevel(bool loadFile)
     paddleX = 133;
     paddleY = 226;
     paddleTarget = -1;
-    lastShotTicks = SDL_GetTicks();
+    lastShotTicks = GameClock::Ticks();
     SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - ballImage.Height() - 1);
 
     if (loadFile) {
@@ -222,4 +222,5 @@ void PlayField::TakeLevelBricks()
 {
     for (int i = 0; i < BrickCount; ++i)
         bricks[i] = levelData.slots[i];
+    stepsSinceHit = 0;
 }

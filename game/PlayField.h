@@ -63,6 +63,16 @@ public:
     static constexpr int PowerUpShots = 10;
     static constexpr int PowerUpSeconds = 30;
     static constexpr int StartLives = 3;
+    // No endless rallies: after this many Steps (30 seconds of play) in which
+    // no ball hit a brick that can break, every bounce off the paddle turns
+    // the ball by 1 to RallyTurn degrees at random, until a ball hits such a
+    // brick again. A ball caught on a path that never meets a brick again
+    // (the computer player's bounces repeat exactly) is thus shaken loose.
+    // The turn reaches 10 degrees because the computer player meets the ball
+    // 8 degrees right of the paddle's middle on every bounce: smaller turns
+    // leave a ball that drifted to the 30 degree edge flat on its path there.
+    static constexpr int RallySteps = 1875;
+    static constexpr int RallyTurn = 10;
 
     // A text the play field draws with bigFont, at its top-left corner.
     struct PlacedText {
@@ -133,7 +143,8 @@ public:
     // Ball rules.
     // A new alive ball centred at (x, y), flying upward at random, added last.
     taBall* SpawnBall(int x, int y);
-    // Turns and lifts a ball that touches the paddle (any side counts).
+    // Turns and lifts a ball that touches the paddle (any side counts); in a
+    // long rally without hits also turns it a little at random.
     void BounceOffPaddle(taBall& ball, SDL_Rect paddle);
     // Degrees added to a ball's mirrored angle when it meets the paddle p
     // pixels right of the paddle's left edge: +50 at the leftmost pixel, 0 at
@@ -193,6 +204,10 @@ public:
     Sint32 paddleX = 0;
     Sint32 paddleY = 0;
     Sint32 paddleTarget = -1; // the paddle x the pointer asks for; -1 for none
+    // Steps since a ball last hit a brick that can break (fixed bricks do
+    // not count: a path that meets only them never ends the level); counted
+    // afresh when a level's bricks are taken.
+    Sint32 stepsSinceHit = 0;
 
 private:
     // The parts of Step, in the order it runs them.
@@ -213,6 +228,9 @@ private:
     // Starts the count of a caught power-up and keeps it running.
     void StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count);
     void BuildWall();
+    // The random turn of a bounce in a long rally, kept within the band of
+    // directions the ball flies in.
+    void TurnAtRandom(taBall& ball);
     taBall* FirstBall() const;
 
     // Paint helpers.

@@ -45,7 +45,34 @@ void PlayField::BounceOffPaddle(taBall& ball, SDL_Rect paddle)
         w = 30;
     }
     ball.SetAngle(static_cast<float>(w));
+    if (stepsSinceHit >= RallySteps)
+        TurnAtRandom(ball);
     ball.SetPosition(tx, paddleY - 3);
+}
+
+void PlayField::TurnAtRandom(taBall& ball)
+{
+    // The directions SetAngle allows: up and right, up and left, down.
+    struct Band {
+        float low;
+        float high;
+    };
+    static constexpr Band bands[] = {{30, 80}, {110, 150}, {210, 330}};
+    // 1 to 2 * RallyTurn: the first half turns clockwise, the second half
+    // counter-clockwise.
+    const int drawn = RandomRange(1, 2 * RallyTurn);
+    const float turn = static_cast<float>(drawn <= RallyTurn ? -drawn : drawn - RallyTurn);
+    float turned = ball.angle + turn;
+    for (const Band& band : bands) {
+        if (ball.angle >= band.low && ball.angle <= band.high) {
+            // At a band's edge the turn goes the other way, so it is never
+            // lost to SetAngle's limits.
+            if (turned < band.low || turned > band.high)
+                turned = ball.angle - turn;
+            break;
+        }
+    }
+    ball.SetAngle(turned);
 }
 
 double PlayField::PaddleHitAngle(int p) const
@@ -82,8 +109,10 @@ void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
         entry.powerUp = 0;
     }
     score += entry.points;
-    if (entry.breakable == 1)
+    if (entry.breakable == 1) {
         HitBrick(entry);
+        stepsSinceHit = 0;
+    }
     hitEffect.Play(effectVolume);
 }
 

@@ -20,6 +20,7 @@ constexpr int PointerStep = 2 * PaddleStep;
 
 void PlayField::Step(SDLApp& app)
 {
+    ++stepsSinceHit;
     MoveBalls();
     // Dead balls leave the list only at the end of a Step, so the life is
     // lost on the Step after the last ball went out.

@@ -2,9 +2,12 @@
 // the ball against bricks (damage, points, power-ups, reflections).
 #include "PlayFieldFixture.h"
 
+#include "GameClock.h"
 #include "LevelFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -54,6 +57,89 @@ const BounceCase BounceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BounceTest, testing::ValuesIn(BounceCases));
+
+// The band of directions SetAngle lets an angle fly in: 0 up and right, 1 up
+// and left, 2 down; -1 outside them.
+int Band(float angle)
+{
+    if (angle >= 30 && angle <= 80)
+        return 0;
+    if (angle >= 110 && angle <= 150)
+        return 1;
+    if (angle >= 210 && angle <= 330)
+        return 2;
+    return -1;
+}
+
+// After a long rally without a brick hit, the bounce turns the ball a little
+// further at random, within the band it flies in, also at the band's edges.
+// One Step short of the rally the bounce is the plain one.
+TEST_P(BounceTest, LongRallyAddsASmallTurnWithinTheBand)
+{
+    const BounceCase& c = GetParam();
+    // Random numbers are seeded from the clock's seconds: each round a new one.
+    GameClock::Simulate(1000);
+    for (int round = 0; round < 20; ++round) {
+        StartScene();
+        field->stepsSinceHit = PlayField::RallySteps - 1;
+        taBall& plain = PlaceBall(c.x, c.y, c.angle);
+        field->BounceOffPaddle(plain, field->PaddleRect());
+        ASSERT_FLOAT_EQ(c.endAngle, plain.angle) << c.name;
+
+        field->stepsSinceHit = PlayField::RallySteps;
+        taBall& turned = PlaceBall(c.x, c.y, c.angle);
+        field->BounceOffPaddle(turned, field->PaddleRect());
+        const float turn = std::fabs(turned.angle - c.endAngle);
+        EXPECT_GE(turn, 1) << c.name;
+        EXPECT_LE(turn, PlayField::RallyTurn) << c.name;
+        EXPECT_EQ(Band(c.endAngle), Band(turned.angle)) << c.name << ": " << turned.angle;
+        EXPECT_FLOAT_EQ(223, turned.y) << c.name;
+        GameClock::Advance(1000);
+    }
+    GameClock::UseSystem();
+}
+
+struct RallyHitCase {
+    const char* name;
+    int kind;
+    int stepsAfter;
+    friend void PrintTo(const RallyHitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RallyHitTest : public PlayFieldTest, public testing::WithParamInterface<RallyHitCase> {};
+
+// A hit on a brick that can break ends the rally; a fixed brick never goes,
+// so a path that meets only fixed bricks still counts as a rally.
+TEST_P(RallyHitTest, OnlyABreakableBrickEndsTheRally)
+{
+    const RallyHitCase& c = GetParam();
+    StartScene();
+    field->stepsSinceHit = PlayField::RallySteps + 10;
+    BrickSlot& brick = PutBrick(0, c.kind, 100, 50);
+    taBall& ball = PlaceBall(107, 61, 80);
+    field->BallHitsBrick(ball, brick);
+    EXPECT_EQ(c.stepsAfter, field->stepsSinceHit) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayFieldStepTest, RallyHitTest,
+    testing::Values(
+        RallyHitCase{.name = "one-hit brick", .kind = 3, .stepsAfter = 0},
+        RallyHitCase{.name = "three-hit brick", .kind = 7, .stepsAfter = 0},
+        RallyHitCase{.name = "fixed brick", .kind = 10, .stepsAfter = PlayField::RallySteps + 10}));
+
+// Every Step counts, and a level loaded afresh starts the count anew.
+TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilTheNextLevel)
+{
+    WriteLevel(1, {"3."});
+    StartScene();
+    PutBrick(0, 3, 1, 21);
+    PlaceBall(150, 100, 60);
+    Step(5);
+    EXPECT_EQ(5, field->stepsSinceHit);
+    ASSERT_TRUE(field->BeginLevel(true));
+    EXPECT_EQ(0, field->stepsSinceHit);
+}
 
 TEST_F(PlayFieldStepTest, BallAwayFromThePaddleIsNotTouched)
 {
