@@ -20,6 +20,9 @@ TarvolinApp::~TarvolinApp() = default;
 void TarvolinApp::SetupOptions()
 {
     options.RegisterValue("level");
+    // The level check (LevelCheck): a level file and how many runs.
+    options.RegisterValue("check-level");
+    options.RegisterValue("check-runs");
 }
 
 void TarvolinApp::DrawFrame(SDL_Surface* screen)

@@ -1,7 +1,10 @@
 // Program entry of the game: readies its folders, builds the application,
 // drives it through its life and is the only place where start-up errors are
 // caught. A failure that ends the program is written to the log and to
-// standard error, and the program then ends with status 1.
+// standard error, and the program then ends with status 1. With
+// "--check-level" it checks a level headless instead (LevelCheck) and ends
+// with the check's status.
+#include "LevelCheck.h"
 #include "TarvolinApp.h"
 #include "fwLog.h"
 
@@ -34,10 +37,15 @@ int main(int argc, char** argv)
         if (!app.QuitRequested()) {
             if (!folderProblem.empty())
                 throw folderProblem;
-            app.Initialize();
-            app.Run();
-            if (app.Failure())
-                status = Report(app.Failure());
+            if (app.HasOption("check-level")) {
+                status = LevelCheck::Run(app, app.GetOption("check-level"),
+                                         app.GetOption("check-runs"), stdout);
+            } else {
+                app.Initialize();
+                app.Run();
+                if (app.Failure())
+                    status = Report(app.Failure());
+            }
         }
     } catch (const char* text) {
         status = Report(text);

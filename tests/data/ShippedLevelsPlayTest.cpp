@@ -5,6 +5,7 @@
 // The game runs on the simulated clock of ShippedPlay.h: each run repeats, and
 // several clock seeds try several start directions.
 #include "LevelData.h"
+#include "LevelRunner.h"
 #include "PlayField.h"
 #include "ShippedPlay.h"
 #include "TestApp.h"
@@ -85,3 +86,66 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsPlayTest, testing::ValuesIn(Shippe
                          [](const testing::TestParamInfo<int>& info) {
                              return "level" + std::to_string(info.param);
                          });
+
+// The runs of the level check, from 50 start times per level: each clears
+// its level within the runner's limit of game time, which no endless rally
+// would.
+class LevelRunScene : public ShippedDataScene {
+protected:
+    // A run of the level from that start time; false when it cannot be read.
+    bool Play(int level, time_t start, LevelRunner::Run& run)
+    {
+        TestApp app;
+        PlayField field;
+        if (!field.LoadMedia(""))
+            return false;
+        LevelRunner runner(field, app);
+        return runner.Play(("level" + std::to_string(level) + ".txt").c_str(), start, run);
+    }
+};
+
+class ShippedLevelsRunTest : public LevelRunScene, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelsRunTest, ClearedFromEveryStartTime)
+{
+    for (int k = 0; k < 50; ++k) {
+        const time_t start = LevelRunner::StartTime(k);
+        LevelRunner::Run run;
+        ASSERT_TRUE(Play(GetParam(), start, run)) << "level " << GetParam();
+        EXPECT_EQ(LevelRunner::Result::Cleared, run.result)
+            << "level " << GetParam() << " from " << start << ": " << run.hits << " hits, none for "
+            << LevelRunner::Seconds(run.stepsSinceHit) << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsRunTest, testing::ValuesIn(ShippedLevels()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "level" + std::to_string(info.param);
+                         });
+
+struct RallyCase {
+    int level;
+    time_t start;
+    friend void PrintTo(const RallyCase& c, std::ostream* out)
+    {
+        *out << "level " << c.level << " from " << c.start;
+    }
+};
+
+class ShippedRallyTest : public LevelRunScene, public testing::WithParamInterface<RallyCase> {};
+
+// Runs in which the ball once entered a path that repeats exactly and never
+// meets a brick again, so the level never ended.
+TEST_P(ShippedRallyTest, RepeatingRallyEnds)
+{
+    const RallyCase& c = GetParam();
+    LevelRunner::Run run;
+    ASSERT_TRUE(Play(c.level, c.start, run));
+    EXPECT_EQ(LevelRunner::Result::Cleared, run.result)
+        << "level " << c.level << " from " << c.start << ": no hit for "
+        << LevelRunner::Seconds(run.stepsSinceHit) << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedRallyTest,
+                         testing::Values(RallyCase{.level = 12, .start = 210310},
+                                         RallyCase{.level = 15, .start = 449315}));

@@ -1,0 +1,32 @@
+// The game's level check, for the level editor: "--check-level=FILE" with
+// "--check-runs=N" plays FILE (a name in "data/levels/", as for "--level")
+// with the computer player on game time from N start times (LevelRunner) and
+// prints one line per run on standard output:
+//
+//     check run=1 start=1000 result=cleared time=62.5 hits=40 untouched=0 since-hit=0.2
+//
+// result is cleared, lost or timeout (LevelRunner::LimitSeconds of game
+// time); time the game seconds the run took; hits the hits the level's
+// breakable bricks took; untouched the breakable bricks never hit; since-hit
+// the game seconds since a ball last hit a brick that can break. A level
+// that cannot be read gives the one line "check error <text>".
+//
+// It runs headless whatever the environment says: SDL's dummy video and
+// audio drivers, so no window opens and no sound plays.
+#pragma once
+
+#include <cstdio>
+
+class SDLApp;
+
+class LevelCheck {
+public:
+    static constexpr int DefaultRuns = 5;
+    static constexpr int MostRuns = 1000;
+
+    // Checks the level and returns the program's exit status: 0 after the
+    // runs, 1 after an error line. runsText is the value of "--check-runs"
+    // (null for the default). The app answers the play field's key
+    // questions.
+    static int Run(SDLApp& app, const char* fileName, const char* runsText, std::FILE* out);
+};

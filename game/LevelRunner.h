@@ -1,0 +1,64 @@
+// Plays one level with the computer player on game time, as fast as the
+// machine goes, and tells how the run ended. The level check ("--check-level",
+// LevelCheck) and the tests that play the shipped levels share it.
+//
+// A run repeats exactly from its start time: the game clock (GameClock) runs
+// on game time from that second on, 16 ms a Step, so the ball's random start
+// direction and every later random turn come out the same each time. A ball
+// lost with lives left is served again at once; the run ends when the level
+// is cleared, the last ball is lost, or the time limit has passed.
+#pragma once
+
+#include <ctime>
+
+class PlayField;
+class SDLApp;
+
+class LevelRunner {
+public:
+    enum class Result { Cleared, Lost, Timeout };
+
+    struct Run {
+        Result result = Result::Timeout;
+        // Steps played until the end of the run.
+        int steps = 0;
+        // Hits the level's breakable bricks took.
+        int hits = 0;
+        // Breakable bricks of the level that were never hit.
+        int untouched = 0;
+        // Steps since a ball last hit a brick that can break.
+        int stepsSinceHit = 0;
+    };
+
+    // Game time of a Step: the main loop's frame.
+    static constexpr int StepMilliseconds = 16;
+    // The game-time limit of a run: half an hour. With the rally rule the
+    // computer player clears every shipped level from each of 60 start times
+    // within 16 minutes (level 15 takes longest); twice that leaves room for
+    // a level a little harder, and a level that takes longer is one a
+    // designer should look at.
+    static constexpr int LimitSeconds = 1800;
+    static constexpr int StepLimit = LimitSeconds * 1000 / StepMilliseconds;
+
+    // The field must have its media loaded; the app answers the field's key
+    // questions and is told of nothing else.
+    LevelRunner(PlayField& field, SDLApp& app);
+
+    // Plays "data/levels/" + fileName from a game clock that starts at the
+    // second `start`. False, with nothing played, when the level cannot be
+    // read.
+    bool Play(const char* fileName, time_t start, Run& run);
+
+    // The start time of the run with that index (0, 1, ...): the level check
+    // and the tests try the same ones, spread far apart.
+    static time_t StartTime(int index);
+    // Game seconds of a number of Steps.
+    static double Seconds(int steps);
+
+private:
+    // Counts the hits and the untouched bricks against the level's template.
+    void CountHits(Run& run) const;
+
+    PlayField& field;
+    SDLApp& app;
+};

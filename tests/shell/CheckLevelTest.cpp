@@ -1,0 +1,167 @@
+// The level check of the real game program: "--check-level=FILE" with
+// "--check-runs=N" prints one line per run, or one error line and status 1,
+// and never needs a display or a sound card.
+#include "GameProcess.h"
+#include "LevelFormat.h"
+#include "LevelRunner.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto Deadline = std::chrono::seconds(60);
+
+// The level text of rows of brick codes, one character a cell from column 0.
+std::string Level(std::initializer_list<const char*> rows)
+{
+    LevelGrid grid;
+    int row = 0;
+    for (const std::string cells : rows) {
+        for (int column = 0; column < LevelColumns && column < int(cells.size()); ++column) {
+            const BrickCode* brick = FindBrickByCode(cells[column]);
+            grid.cells[row][column].brick = brick ? brick->kind : 0;
+        }
+        ++row;
+    }
+    return FormatLevel(grid);
+}
+
+// A folder with the shipped media as links and levels of the test's own.
+void MakeData(const TempDir& dir)
+{
+    const fs::path shipped = fs::path(TARVOLIN_SOURCE_DIR) / "data";
+    fs::create_directories(dir.File("data/levels"));
+    for (const char* folder : {"fonts", "images", "music", "sounds"})
+        fs::create_directory_symlink(shipped / folder, dir.Path() / "data" / folder);
+    // One row of one-hit bricks: every climb of the ball breaks one.
+    dir.Write("data/levels/row.lvl", Level({"33333333333333333333"}));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct RunsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* result;
+    int runs;
+    // Hits and untouched bricks of each run.
+    int hits;
+    int untouched;
+    friend void PrintTo(const RunsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CheckLevelRunsTest : public testing::TestWithParam<RunsCase> {};
+
+// The runs' lines, exactly in the form the level editor reads. The program
+// is told to use a display that is not there: the check runs headless all
+// the same.
+TEST_P(CheckLevelRunsTest, PrintsOneLinePerRun)
+{
+    const RunsCase& c = GetParam();
+    TempDir dir;
+    MakeData(dir);
+    GameProcess game(dir.Path(), c.arguments, {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":4711"}});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << c.name << ": still running";
+    EXPECT_EQ(0, game.ExitStatus()) << c.name << ": " << game.Output();
+
+    const std::regex form("check run=([0-9]+) start=([0-9]+) result=(cleared|lost|timeout) "
+                          "time=([0-9]+\\.[0-9]) hits=([0-9]+) untouched=([0-9]+) "
+                          "since-hit=([0-9]+\\.[0-9])");
+    const std::vector<std::string> lines = Lines(game.Output());
+    ASSERT_EQ(size_t(c.runs), lines.size()) << c.name << ": " << game.Output();
+    for (int k = 1; k <= c.runs; ++k) {
+        const std::string& line = lines[k - 1];
+        std::smatch words;
+        ASSERT_TRUE(std::regex_match(line, words, form)) << c.name << ": " << line;
+        EXPECT_EQ(std::to_string(k), words[1]) << line;
+        EXPECT_EQ(std::to_string(LevelRunner::StartTime(k - 1)), words[2]) << line;
+        EXPECT_EQ(c.result, words[3].str()) << c.name << ": " << line;
+        EXPECT_EQ(std::to_string(c.hits), words[5]) << c.name << ": " << line;
+        EXPECT_EQ(std::to_string(c.untouched), words[6]) << c.name << ": " << line;
+        const double time = std::stod(words[4]);
+        const double sinceHit = std::stod(words[7]);
+        EXPECT_LE(sinceHit, time) << line;
+        EXPECT_GT(time, 0) << line;
+        EXPECT_LT(time, LevelRunner::LimitSeconds) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckLevelTest, CheckLevelRunsTest,
+                         testing::Values(RunsCase{.name = "five runs unless told",
+                                                  .arguments = {"--check-level=row.lvl"},
+                                                  .result = "cleared",
+                                                  .runs = 5,
+                                                  .hits = 20,
+                                                  .untouched = 0},
+                                         RunsCase{.name = "runs as told",
+                                                  .arguments = {"--check-level=row.lvl",
+                                                                "--check-runs=2"},
+                                                  .result = "cleared",
+                                                  .runs = 2,
+                                                  .hits = 20,
+                                                  .untouched = 0}));
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* says;
+    friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CheckLevelErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+// One error line that names the fault, status 1 and no run.
+TEST_P(CheckLevelErrorTest, PrintsOneErrorLine)
+{
+    const ErrorCase& c = GetParam();
+    TempDir dir;
+    MakeData(dir);
+    GameProcess game(dir.Path(), c.arguments);
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << c.name << ": still running";
+    EXPECT_EQ(1, game.ExitStatus()) << c.name;
+    const std::vector<std::string> lines = Lines(game.Output());
+    ASSERT_EQ(1u, lines.size()) << c.name << ": " << game.Output();
+    EXPECT_EQ(0u, lines[0].rfind("check error ", 0)) << c.name << ": " << lines[0];
+    EXPECT_NE(std::string::npos, lines[0].find(c.says)) << c.name << ": " << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckLevelTest, CheckLevelErrorTest,
+    testing::Values(ErrorCase{.name = "missing level",
+                              .arguments = {"--check-level=none.lvl"},
+                              .says = "none.lvl"},
+                    ErrorCase{.name = "no level name",
+                              .arguments = {"--check-level="},
+                              .says = "--check-level"},
+                    ErrorCase{.name = "runs not a number",
+                              .arguments = {"--check-level=row.lvl", "--check-runs=five"},
+                              .says = "five"},
+                    ErrorCase{.name = "no runs",
+                              .arguments = {"--check-level=row.lvl", "--check-runs=0"},
+                              .says = "--check-runs"},
+                    ErrorCase{.name = "runs beyond the most",
+                              .arguments = {"--check-level=row.lvl", "--check-runs=1001"},
+                              .says = "1001"},
+                    ErrorCase{.name = "runs with a tail",
+                              .arguments = {"--check-level=row.lvl", "--check-runs=3x"},
+                              .says = "3x"}));
+
+} // namespace
