@@ -8,12 +8,22 @@
 #include "SDLApp.h"
 #include "fwLog.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
+
+// Files a skin may leave out are looked for first, so that a missing one
+// writes no log line.
+bool IsFile(const char* path)
+{
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
 
 // Level paths hold at most 254 characters.
 constexpr int LevelPathSize = 255;
@@ -69,6 +79,34 @@ bool PlayField::LoadMedia(const char* skinFolder)
         return false;
     if (!gameOverEffect.loaded && !gameOverEffect.LoadFromFile("data/sounds/gameover.wav"))
         return false;
+    const struct {
+        SDLSoundFX PlayField::*sound;
+        const char* path;
+    } sounds[] = {
+        {&PlayField::paddleSound, "data/sounds/paddle.wav"},
+        {&PlayField::wallSound, "data/sounds/wall.wav"},
+        {&PlayField::damageSound, "data/sounds/damage.wav"},
+        {&PlayField::breakSound, "data/sounds/break.wav"},
+        {&PlayField::steelSound, "data/sounds/steel.wav"},
+        {&PlayField::shotSound, "data/sounds/shot.wav"},
+        {&PlayField::powerUpSound, "data/sounds/powerup.wav"},
+        {&PlayField::lostSound, "data/sounds/lost.wav"},
+        {&PlayField::clearedSound, "data/sounds/cleared.wav"},
+    };
+    for (const auto& [sound, path] : sounds) {
+        if (!(this->*sound).loaded && IsFile(path))
+            (this->*sound).LoadFromFile(path);
+    }
+
+    effects.Load(folder);
+    backgroundImage.reset();
+    char background[ImageFolderSize + 16];
+    std::snprintf(background, sizeof background, "%s/background.png", folder);
+    if (IsFile(background)) {
+        auto image = std::make_unique<fwSDLImage>();
+        if (image->LoadFromFile(background))
+            backgroundImage = std::move(image);
+    }
 
     powerUpImage.SetColorKey(0, 0, 0);
     for (const HudField& field : HudFields()) {
@@ -120,6 +158,7 @@ bool PlayField::BeginLevel(bool loadFile)
             return false;
         }
         TakeLevelBricks();
+        effects.Clear();
     } else {
         for (int i = WallFirst; i < WallFirst + WallCount; ++i)
             bricks[i].present = 0;
@@ -166,6 +205,7 @@ void PlayField::NextLevel(SDLApp& app)
 
 void PlayField::Update(SDLApp& app)
 {
+    effects.Step();
     switch (playState) {
     case PlayState::LoadingLevel: NextLevel(app); break;
     case PlayState::Ready:

@@ -16,6 +16,7 @@
 #include "BrickSlot.h"
 #include "ConsoleKeys.h"
 #include "LevelData.h"
+#include "PlayEffects.h"
 #include "SDLFont.h"
 #include "SDLLabel.h"
 #include "SDLSoundFX.h"
@@ -63,6 +64,8 @@ public:
     static constexpr int PowerUpShots = 10;
     static constexpr int PowerUpSeconds = 30;
     static constexpr int StartLives = 3;
+    // The bottom edge of the 320 x 240 screen.
+    static constexpr int ScreenBottom = 240;
     // No endless rallies: after this many Steps (30 seconds of play) in which
     // no ball hit a brick that can break, every bounce off the paddle turns
     // the ball by 1 to RallyTurn degrees at random, until a ball hits such a
@@ -196,6 +199,21 @@ public:
     SDLLabel pointsLabel;
     SDLSoundFX hitEffect;
     SDLSoundFX gameOverEffect;
+    // The sounds of play, each left silent when its file is missing; a brick
+    // hit without its own sound plays hitEffect.
+    SDLSoundFX paddleSound;
+    SDLSoundFX wallSound;
+    SDLSoundFX damageSound;
+    SDLSoundFX breakSound;
+    SDLSoundFX steelSound;
+    SDLSoundFX shotSound;
+    SDLSoundFX powerUpSound;
+    SDLSoundFX lostSound;
+    SDLSoundFX clearedSound;
+    // The pictures play leaves behind, aged once a frame by Update.
+    PlayEffects effects;
+    // The skin's play background; null for a black one.
+    std::unique_ptr<fwSDLImage> backgroundImage;
     LevelData levelData;
     taBalls balls;
     Sint32 levelNumber = 0;
@@ -228,6 +246,8 @@ private:
     // Starts the count of a caught power-up and keeps it running.
     void StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count);
     void BuildWall();
+    // Plays the sound, or hitEffect in its stead when its file was missing.
+    void PlayBrickSound(SDLSoundFX& sound);
     // The random turn of a bounce in a long rally, kept within the band of
     // directions the ball flies in.
     void TurnAtRandom(taBall& ball);

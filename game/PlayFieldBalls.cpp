@@ -48,6 +48,7 @@ void PlayField::BounceOffPaddle(taBall& ball, SDL_Rect paddle)
     if (stepsSinceHit >= RallySteps)
         TurnAtRandom(ball);
     ball.SetPosition(tx, paddleY - 3);
+    paddleSound.Play(effectVolume);
 }
 
 void PlayField::TurnAtRandom(taBall& ball)
@@ -112,14 +113,28 @@ void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
     if (entry.breakable == 1) {
         HitBrick(entry);
         stepsSinceHit = 0;
+    } else {
+        PlayBrickSound(steelSound);
     }
-    hitEffect.Play(effectVolume);
 }
 
 void PlayField::HitBrick(BrickSlot& entry)
 {
-    if (entry.kind >= 4 && entry.kind <= 9)
+    if (entry.kind >= 4 && entry.kind <= 9) {
         entry.kind -= 3;
-    else if (entry.kind >= 1 && entry.kind <= 3)
+        effects.Start(PlayEffects::Damage, entry.kind - 1, entry.rect.x, entry.rect.y);
+        PlayBrickSound(damageSound);
+    } else if (entry.kind >= 1 && entry.kind <= 3) {
         entry.present = 0;
+        effects.Start(PlayEffects::Break, entry.kind - 1, entry.rect.x - 9, entry.rect.y - 6);
+        PlayBrickSound(breakSound);
+    }
+}
+
+void PlayField::PlayBrickSound(SDLSoundFX& sound)
+{
+    if (sound.loaded)
+        sound.Play(effectVolume);
+    else
+        hitEffect.Play(effectVolume);
 }

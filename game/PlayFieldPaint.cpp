@@ -38,6 +38,9 @@ std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
 
 void PlayField::Paint(SDL_Surface* screen)
 {
+    // The background first: the brick layer draws over what the screen holds.
+    if (backgroundImage)
+        backgroundImage->Draw(screen, 0, 0);
     if (playState == PlayState::LoadingLevel) {
         // While the next level loads, only the HUD and the message show.
         PaintHud(screen);
@@ -59,6 +62,7 @@ void PlayField::Paint(SDL_Surface* screen)
     }
     PaintSprites(screen);
     paddleImage.Draw(screen, paddleX, paddleY);
+    effects.Paint(screen);
     PaintMessage(screen);
 }
 

@@ -61,6 +61,7 @@ void PlayField::FireShots(SDLApp& app)
         shot->SetAlive();
         shots.Add(std::move(shot));
         powerUp->UseOne();
+        shotSound.Play(effectVolume);
     }
 }
 
@@ -116,6 +117,8 @@ void PlayField::MoveFallingPowerUps(SDL_Rect paddle)
 void PlayField::CatchPowerUp(std::unique_ptr<CustomPowerUp> caught)
 {
     const int kind = caught->powerUpKind;
+    effects.Start(PlayEffects::Catch, 0, paddleX - 4, paddleY - 4);
+    powerUpSound.Play(effectVolume);
     if (CustomPowerUp* running = activePowerUps.FindKind(kind)) {
         running->Refresh();
         return;

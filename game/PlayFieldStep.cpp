@@ -44,8 +44,10 @@ void PlayField::Step(SDLApp& app)
     const bool complete = HitBricks();
     ExpirePowerUps();
     PurgeDead();
-    if (complete)
+    if (complete) {
         playState = PlayState::LoadingLevel;
+        clearedSound.Play(effectVolume);
+    }
 }
 
 void PlayField::MoveBalls()
@@ -54,9 +56,19 @@ void PlayField::MoveBalls()
         taBall* ball = balls.BallAt(i);
         if (!ball)
             continue;
+        const float angle = ball->angle;
         ball->Move();
-        if (ball->moveResult == taBall::Lost)
+        if (ball->moveResult == taBall::Lost) {
             ball->Kill();
+            // Centred where the ball left the player's sight: its x on the
+            // screen's bottom edge (the ball flies on below it until lost).
+            const int size = PlayEffects::SheetOf(PlayEffects::Lost).width;
+            effects.Start(PlayEffects::Lost, 0, static_cast<int>(ball->x) - size / 2,
+                          ScreenBottom - size / 2);
+            lostSound.Play(effectVolume);
+        } else if (ball->angle != angle) {
+            wallSound.Play(effectVolume);
+        }
     }
 }
 
