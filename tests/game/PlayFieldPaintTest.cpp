@@ -141,3 +141,36 @@ TEST_F(PlayFieldPaintTest, OutlineOfATouchedBrickIsTransparent)
 }
 
 } // namespace
+
+namespace {
+
+// The skin's background lies under everything else; a skin without one, or
+// another skin chosen later, leaves the screen black there.
+TEST_F(PlayFieldPaintTest, SkinBackgroundLiesUnderThePlay)
+{
+    const Uint32 dark = 0x102030;
+    WriteSolidBmp(dir.File("data/images/background.png"), 320, 240, dark);
+    std::filesystem::create_directories(dir.File("data/images/plain"));
+    for (const char* file : {"paddle.png", "ball.png", "powerup.png"})
+        std::filesystem::copy_file(dir.File(std::string("data/images/") + file),
+                                   dir.File(std::string("data/images/plain/") + file));
+    for (int kind = 1; kind <= 10; ++kind) {
+        const std::string file = FindBrickByKind(kind)->gameImage;
+        std::filesystem::copy_file(dir.File("data/images/" + file),
+                                   dir.File("data/images/plain/" + file));
+    }
+    WriteLevel(1, {"1."});
+
+    ASSERT_TRUE(field->LoadMedia(""));
+    ASSERT_TRUE(field->BeginLevel(true));
+    Paint("background.bmp");
+    EXPECT_EQ(OnScreen(dark), ColorAt(screen, 300, 100)) << "open field";
+    EXPECT_EQ(OnScreen(BrickColor(1)), ColorAt(screen, 1, 21)) << "brick over it";
+    EXPECT_EQ(OnScreen(PaddleColor), ColorAt(screen, 133, 226)) << "paddle over it";
+
+    ASSERT_TRUE(field->LoadMedia("plain"));
+    Paint("no-background.bmp");
+    EXPECT_EQ(0u, ColorAt(screen, 300, 100)) << "open field";
+}
+
+} // namespace
