@@ -142,6 +142,9 @@ public:
     void Step(SDLApp& app);
     // Draws the scene onto the screen; does not clear it first.
     void Paint(SDL_Surface* screen);
+    // True when Paint draws every pixel of the screen: a background of the
+    // screen's size lies under everything.
+    bool CoversScreen() const;
 
     // Ball rules.
     // A new alive ball centred at (x, y), flying upward at random, added last.

@@ -66,6 +66,12 @@ void PlayField::Paint(SDL_Surface* screen)
     PaintMessage(screen);
 }
 
+bool PlayField::CoversScreen() const
+{
+    return backgroundImage && backgroundImage->Width() >= 320 &&
+           backgroundImage->Height() >= ScreenBottom;
+}
+
 void PlayField::PaintHud(SDL_Surface* screen)
 {
     for (const HudField& field : HudFields()) {

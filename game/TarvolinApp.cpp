@@ -25,6 +25,13 @@ void TarvolinApp::SetupOptions()
     options.RegisterValue("check-runs");
 }
 
+void TarvolinApp::ClearScreen()
+{
+    if (state == Playing && playField.CoversScreen())
+        return;
+    SDLApp::ClearScreen();
+}
+
 void TarvolinApp::DrawFrame(SDL_Surface* screen)
 {
     music.Update();

@@ -163,6 +163,10 @@ public:
     void InitApp() override;
     // Escape: back to the main menu, or out of the game from there.
     void HandleEvent(const SDL_Event& event) override;
+    // In play over a background that covers the screen the clear is left
+    // out: every pixel is drawn anew anyway, and a full clear costs a third
+    // of a busy frame.
+    void ClearScreen() override;
     void DrawFrame(SDL_Surface* screen) override;
     void HandleInput(SDL_Surface* screen) override;
     // Plays the track that just ended again while music is on.

@@ -167,8 +167,15 @@ TEST_F(PlayFieldPaintTest, SkinBackgroundLiesUnderThePlay)
     EXPECT_EQ(OnScreen(dark), ColorAt(screen, 300, 100)) << "open field";
     EXPECT_EQ(OnScreen(BrickColor(1)), ColorAt(screen, 1, 21)) << "brick over it";
     EXPECT_EQ(OnScreen(PaddleColor), ColorAt(screen, 133, 226)) << "paddle over it";
+    EXPECT_TRUE(field->CoversScreen());
+
+    // A smaller background leaves the rest to the screen's clear.
+    WriteSolidBmp(dir.File("data/images/background.png"), 100, 100, dark);
+    ASSERT_TRUE(field->LoadMedia(""));
+    EXPECT_FALSE(field->CoversScreen());
 
     ASSERT_TRUE(field->LoadMedia("plain"));
+    EXPECT_FALSE(field->CoversScreen());
     Paint("no-background.bmp");
     EXPECT_EQ(0u, ColorAt(screen, 300, 100)) << "open field";
 }
