@@ -205,7 +205,9 @@ void PlayField::NextLevel(SDLApp& app)
 
 void PlayField::Update(SDLApp& app)
 {
-    effects.Step();
+    // A paused game stands still, its effects too.
+    if (playState != PlayState::Paused)
+        effects.Step();
     switch (playState) {
     case PlayState::LoadingLevel: NextLevel(app); break;
     case PlayState::Ready:

@@ -213,7 +213,8 @@ public:
     SDLSoundFX powerUpSound;
     SDLSoundFX lostSound;
     SDLSoundFX clearedSound;
-    // The pictures play leaves behind, aged once a frame by Update.
+    // The pictures play leaves behind, aged once a frame by Update unless
+    // the game is paused.
     PlayEffects effects;
     // The skin's play background; null for a black one.
     std::unique_ptr<fwSDLImage> backgroundImage;

@@ -2,6 +2,16 @@
 # go on, leave to the menu, raise the music volume in the options, leave them
 # through "Exit" and quit with Escape. The settings file then holds the change.
 . "$(dirname "$0")/lib.sh" "$1" "$2"
+
+# The play field lies over the skin's dark background (no pixel of it above a
+# quarter of white): the paddle, the ball and the messages are brighter.
+bright_count() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 35% \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+bright() {
+    [ "$(bright_count "$1" "$2" "$3" "${4:-1}" "${5:-1}")" -gt 0 ]
+}
 start_game
 sleep 1.5
 game_shot menu.png
@@ -10,21 +20,21 @@ lit menu.png 20 63 || fail "no arrow before \"New Game\""
 press space
 sleep 2
 game_shot ready.png
-lit ready.png 150 230 || fail "no paddle at its start"
-! lit ready.png 20 230 || fail "paddle already at the left edge"
+bright ready.png 150 230 || fail "no paddle at its start"
+! bright ready.png 20 230 || fail "paddle already at the left edge"
 
 press space
 xdotool keydown Left
 sleep 0.4
 xdotool keyup Left
 game_shot moved.png
-lit moved.png 0 230 130 1 || fail "the paddle did not move left"
-! lit moved.png 165 230 || fail "the paddle's right end stayed"
+bright moved.png 0 230 130 1 || fail "the paddle did not move left"
+! bright moved.png 165 230 || fail "the paddle's right end stayed"
 
 # True when the play field waits for a serve: its second message line
 # ("press start key for menu") is on screen.
 shows_ready() {
-    [ "$(lit_count "$1" 80 180 220 16)" -gt 100 ]
+    [ "$(bright_count "$1" 80 180 220 16)" -gt 100 ]
 }
 
 # A paused game stands still; so does one that lost its ball, which is

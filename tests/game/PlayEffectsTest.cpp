@@ -126,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                     EffectCase{.name = "caught power-up", .kind = PlayEffects::Catch, .row = 0},
                     EffectCase{.name = "lost ball", .kind = PlayEffects::Lost, .row = 0}));
 
+// A paused game stands still, its effects too; they go on afterwards.
+TEST_F(PlayEffectsTest, PausedGameHoldsItsEffects)
+{
+    BrickSlot& brick = PutBrick(0, 3, 100, 50);
+    field->BallHitsBrick(PlaceBall(107, 61, 80), brick);
+    field->balls.Clear();
+    field->playState = PlayState::Paused;
+    Update(2);
+    ASSERT_EQ(1, field->effects.Count());
+    EXPECT_EQ(0, field->effects.AgeAt(0));
+    field->playState = PlayState::GameOver;
+    Update(PlayEffects::Lifetime(PlayEffects::Break));
+    EXPECT_EQ(0, field->effects.Count());
+}
+
 // A hit on a fixed brick leaves no effect; neither does play in a skin
 // without sheets, which still plays on.
 TEST_F(PlayEffectsTest, FixedBrickAndSkinWithoutSheetsLeaveNone)
