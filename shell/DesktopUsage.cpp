@@ -31,6 +31,8 @@ const std::vector<const char*>& Lines()
         "  --scale=N         window size: N times 320 x 240 (1 to 8); by default the",
         "                    largest that fits the desktop",
         "  --level=FILE      play the level FILE of data/levels/ at once",
+        "  --check-level=FILE  play FILE headless with the computer player and print",
+        "                    one result line per run; --check-runs=N runs (default 5)",
         "  -h, --help        show this text and stop",
         "",
         "Keys:",
