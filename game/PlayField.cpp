@@ -3,6 +3,7 @@
 // beside it; drawing is in PlayFieldPaint.cpp.
 #include "PlayField.h"
 
+#include "FileExists.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
 #include "SDLApp.h"
@@ -133,6 +134,8 @@ void PlayField::ResetGame()
     lives = StartLives;
     shownFps = 0;
     score = 0;
+    levelStartScore = 0;
+    clearedShown = 0;
     playState = PlayState::Starting;
 }
 
@@ -197,8 +200,16 @@ bool PlayField::LoadNamedLevel(const char* fileName)
 void PlayField::NextLevel(SDLApp& app)
 {
     ++levelNumber;
-    if (!BeginLevel(true))
+    levelStartScore = score;
+    if (!BeginLevel(true)) {
+        // The numbers end after the last level; a level file that is there
+        // but cannot be read only ends the game.
+        char path[LevelPathSize];
+        std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
+        if (!FileExists(path))
+            app.OnLastLevelCleared();
         return;
+    }
     app.OnLevelStarted();
     playState = PlayState::Ready;
 }
@@ -209,7 +220,13 @@ void PlayField::Update(SDLApp& app)
     if (playState != PlayState::Paused)
         effects.Step();
     switch (playState) {
-    case PlayState::LoadingLevel: NextLevel(app); break;
+    case PlayState::LoadingLevel:
+        // "Level N cleared" shows for a while before the next level loads.
+        if (++clearedShown < ClearedFrames)
+            break;
+        clearedShown = 0;
+        NextLevel(app);
+        break;
     case PlayState::Ready:
         if (app.IsKeyDown(KeyStart)) {
             playState = PlayState::Running;

@@ -5,8 +5,9 @@
 // The application (TarvolinApp) holds one and, while a game is on, calls
 // Paint and then Update once per frame. The play field talks back to the
 // application only through SDLApp::IsKeyDown (the plain form), RefreshKeys
-// (after a wait inside a frame) and the hook OnLevelStarted, so tests drive it
-// with a small SDLApp of their own. Fields
+// (after a wait inside a frame) and the hooks OnLevelStarted and
+// OnLastLevelCleared, so tests drive it with a small SDLApp of their own.
+// Fields
 // are public: the application reads and sets the flags and counters, and
 // tests set the scene up directly (bricks, balls, time fields).
 #pragma once
@@ -30,6 +31,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class SDLApp;
@@ -37,7 +39,7 @@ class SDLApp;
 enum class PlayState {
     Created,      // constructed, nothing loaded
     Starting,     // media loaded or game reset, no level begun
-    LoadingLevel, // a level was finished; the next Update loads the next one
+    LoadingLevel, // a level was cleared; shown for a second, then the next one loads
     Ready,        // ball above the paddle, waiting for the start key
     Running,      // Update calls Step
     Paused,       // frozen until the pause key
@@ -76,12 +78,17 @@ public:
     // leave a ball that drifted to the 30 degree edge flat on its path there.
     static constexpr int RallySteps = 1875;
     static constexpr int RallyTurn = 10;
+    // Frames that "Level N cleared" shows before the next level loads: about
+    // a second.
+    static constexpr int ClearedFrames = 62;
 
-    // A text the play field draws with bigFont, at its top-left corner.
+    // A text the play field draws with bigFont, at its top-left corner. With
+    // a number, the text is a format that shows it in place of its "%d".
     struct PlacedText {
         int x;
         int y;
         const char* text;
+        Sint32 PlayField::*number = nullptr;
     };
     // The head-up display along the top of the screen: each caption with the
     // number it labels to its right; the frame rate stands alone.
@@ -91,6 +98,8 @@ public:
         int captionX;
         Sint32 PlayField::*number;
         int numberX;
+        // Shown only while this flag is set; null for always.
+        Uint8 PlayField::*shown = nullptr;
     };
     static constexpr int HudY = 0;
     // Running power-ups stand down the right edge, as far right as their
@@ -105,6 +114,8 @@ public:
     static std::span<const HudField> HudFields();
     // The message shown in a state; none for most states.
     static std::span<const PlacedText> Message(PlayState state);
+    // A message line as it shows now, its number in place.
+    std::string MessageText(const PlacedText& text) const;
 
     // Entries of bricks that the Wall power-up fills.
     static constexpr int WallFirst = 300;
@@ -134,6 +145,8 @@ public:
     // play. False (and Leaving) when it cannot be read or the path is too long.
     bool LoadNamedLevel(const char* fileName);
     // Advances levelNumber, begins that level and tells the application.
+    // When there is no such level the game is won: the application hears
+    // of it through OnLastLevelCleared.
     void NextLevel(SDLApp& app);
     // Once per frame: input and state changes; runs Step while Running. Some
     // transitions sleep 200 ms so that one key press acts once.
@@ -185,6 +198,7 @@ public:
     Uint8 finished = 0;
     Uint8 autoPlay = 0;
     Sint32 shownFps = 0;
+    Uint8 fpsShown = 1; // the application shows the frame rate only on request
     Uint32 lastShotTicks = 0;
     fwAnimSequences powerUpAnimations;
     fwSDLImage brickImages[10]; // entry k - 1 draws brick kind k
@@ -230,6 +244,11 @@ public:
     // not count: a path that meets only them never ends the level); counted
     // afresh when a level's bricks are taken.
     Sint32 stepsSinceHit = 0;
+    // The score when the level began, and what the level cleared last
+    // scored; frames that "Level N cleared" has shown.
+    Sint32 levelStartScore = 0;
+    Sint32 levelScore = 0;
+    Sint32 clearedShown = 0;
 
 private:
     // The parts of Step, in the order it runs them.

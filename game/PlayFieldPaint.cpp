@@ -6,6 +6,7 @@
 #include "LevelFormat.h"
 
 #include <algorithm>
+#include <cstdio>
 
 std::span<const PlayField::HudField> PlayField::HudFields()
 {
@@ -13,22 +14,29 @@ std::span<const PlayField::HudField> PlayField::HudFields()
         {&PlayField::levelLabel, "Level", 10, &PlayField::levelNumber, 55},
         {&PlayField::ballsLabel, "Balls", 80, &PlayField::lives, 130},
         {&PlayField::pointsLabel, "Points", 160, &PlayField::score, 210},
-        {nullptr, nullptr, 0, &PlayField::shownFps, 300},
+        {nullptr, nullptr, 0, &PlayField::shownFps, 300, &PlayField::fpsShown},
     };
     return fields;
 }
 
 std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
 {
-    static constexpr PlacedText loading[] = {{100, 160, "Loading Level"}};
+    static constexpr PlacedText cleared[] = {
+        {100, 160, "Level %d cleared", &PlayField::levelNumber},
+        {100, 180, "%d points", &PlayField::levelScore},
+    };
     static constexpr PlacedText paused[] = {{100, 160, "Paused"}};
     static constexpr PlacedText ready[] = {
         {80, 160, "press select to start"},
         {80, 180, "press start key for menu"},
     };
-    static constexpr PlacedText gameOver[] = {{100, 160, "GAME OVER"}};
+    static constexpr PlacedText gameOver[] = {
+        {100, 160, "GAME OVER"},
+        {100, 180, "Final score %d", &PlayField::score},
+        {100, 200, "Level reached %d", &PlayField::levelNumber},
+    };
     switch (state) {
-    case PlayState::LoadingLevel: return loading;
+    case PlayState::LoadingLevel: return cleared;
     case PlayState::Paused: return paused;
     case PlayState::Ready: return ready;
     case PlayState::GameOver: return gameOver;
@@ -78,8 +86,10 @@ void PlayField::PaintHud(SDL_Surface* screen)
         if (field.label)
             (this->*field.label).Draw(screen, field.captionX, HudY);
     }
-    for (const HudField& field : HudFields())
-        bigFont.DrawInt(screen, field.numberX, HudY, this->*field.number);
+    for (const HudField& field : HudFields()) {
+        if (!field.shown || this->*field.shown)
+            bigFont.DrawInt(screen, field.numberX, HudY, this->*field.number);
+    }
 }
 
 // Running power-ups are not animated: each shows the frame it was caught in.
@@ -145,7 +155,16 @@ void PlayField::PaintSprites(SDL_Surface* screen)
 void PlayField::PaintMessage(SDL_Surface* screen)
 {
     for (const PlacedText& text : Message(playState))
-        bigFont.DrawText(screen, text.x, text.y, text.text);
+        bigFont.DrawText(screen, text.x, text.y, MessageText(text).c_str());
+}
+
+std::string PlayField::MessageText(const PlacedText& text) const
+{
+    if (!text.number)
+        return text.text;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, text.text, this->*text.number);
+    return shown;
 }
 
 fwSDLImage* PlayField::BrickImage(int kind)

@@ -47,6 +47,7 @@ void PlayField::Step(SDLApp& app)
     if (complete) {
         playState = PlayState::LoadingLevel;
         clearedSound.Play(effectVolume);
+        levelScore = score - levelStartScore;
     }
 }
 

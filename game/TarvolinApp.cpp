@@ -1,5 +1,6 @@
 // The application's life cycle, its state machine and its music choice. The
-// loading screen, the menus and the settings live in their own sources.
+// loading screen, the menus, the settings, the high scores and the test run
+// of one level live in their own sources.
 #include "TarvolinApp.h"
 
 #include "ConsoleKeys.h"
@@ -23,6 +24,7 @@ void TarvolinApp::SetupOptions()
     // The level check (LevelCheck): a level file and how many runs.
     options.RegisterValue("check-level");
     options.RegisterValue("check-runs");
+    options.RegisterValue("test-level");
 }
 
 void TarvolinApp::ClearScreen()
@@ -44,25 +46,32 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
     case MainMenu:
         // With a level named on the command line the menu is never shown:
         // every return to it starts that level again.
-        if (HasOption("level"))
+        if (NamedLevelGiven())
             state = NewGame;
         else
             DrawMainMenu(screen);
         break;
     case NewGame: {
         const bool chosenSkin = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
+        gameLost = gameWon = false;
+        playedSteps = ballsLost = 0;
         if (playField.LoadMedia(chosenSkin ? skins[skinIndex].c_str() : "")) {
             playField.ResetGame();
             state = StartLevel;
+        } else if (TestingLevel()) {
+            FailTestRun("cannot load the pictures of the skin");
         } else {
             Fail("Cannot load the play field's pictures of the chosen skin");
         }
         break;
     }
     case StartLevel:
-        if (HasOption("level")) {
-            const char* name = GetOption("level");
+        if (NamedLevelGiven()) {
+            const char* name = NamedLevel();
             if (!name || !playField.LoadNamedLevel(name)) {
+                if (TestingLevel())
+                    FailTestRun(name ? std::string("cannot read data/levels/") + name
+                                     : std::string("no level named"));
                 state = ExitGame;
                 break;
             }
@@ -79,9 +88,13 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
     case Playing:
         playField.Paint(screen);
         playField.shownFps = static_cast<Sint32>(fps);
+        playField.fpsShown = frameRateShown ? 1 : 0;
         break;
     case OptionsMenu: DrawOptions(screen); break;
     case CreditsScreen: DrawCredits(screen); break;
+    case HighScoresScreen: DrawHighScores(screen); break;
+    case NameEntryScreen: DrawNameEntry(screen); break;
+    case VictoryScreen: DrawVictory(screen); break;
     case ExitGame: Quit(); break;
     default: state = MainMenu; break;
     }
@@ -89,10 +102,29 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
 
 void TarvolinApp::HandleEvent(const SDL_Event& event)
 {
+    // The name entry takes letters typed on a keyboard.
+    if (state == NameEntryScreen && event.type == SDL_KEYDOWN) {
+        const SDLKey key = event.key.keysym.sym;
+        if (key >= SDLK_a && key <= SDLK_z) {
+            nameEntry.Type(static_cast<char>('A' + (key - SDLK_a)));
+            // Letters typed one after the other are no A+B chord.
+            if (key == Key::A)
+                chordHeldA = true;
+            if (key == Key::B)
+                chordHeldB = true;
+            return;
+        }
+        if (key == SDLK_BACKSPACE) {
+            nameEntry.Erase();
+            return;
+        }
+    }
     // Escape steps back: from play and the other screens to the main menu;
     // from the main menu, or from a run of one named level, out of the game.
     if (event.type == SDL_KEYDOWN && IsKeyDown(Key::Escape)) {
-        if (state == MainMenu || HasOption("level"))
+        if (TestingLevel())
+            EndTestRun("left");
+        else if (state == MainMenu || NamedLevelGiven())
             Quit();
         else
             state = MainMenu;
@@ -117,6 +149,10 @@ void TarvolinApp::HandleInput(SDL_Surface*)
             Quit();
             return;
         }
+        if (TestingLevel()) {
+            EndTestRun("left");
+            return;
+        }
         state = MainMenu;
         SDL_Delay(ChordWait);
     }
@@ -126,13 +162,59 @@ void TarvolinApp::HandleInput(SDL_Surface*)
     const int pointerX = PointerX();
     const bool pointerMoved = pointerX >= 0 && pointerX != lastPointerX;
     lastPointerX = pointerX;
-    if (state == Playing) {
+    // A test run that has ended plays on no further, even for the rest of
+    // its last frame.
+    if (state == Playing && !testResult) {
         if (pointerMoved)
             playField.FollowPointer(pointerX);
+        if (playField.playState == PlayState::Running)
+            ++playedSteps;
+        const Sint32 livesBefore = playField.lives;
         playField.Update(*this);
-        if (playField.finished)
-            state = MainMenu;
+        if (playField.lives < livesBefore)
+            ballsLost += livesBefore - playField.lives;
+        FollowGameEnd();
     }
+}
+
+void TarvolinApp::FollowGameEnd()
+{
+    if (playField.playState == PlayState::GameOver)
+        gameLost = true;
+    if (TestingLevel()) {
+        // A test run ends with its one level.
+        if (playField.playState == PlayState::LoadingLevel)
+            EndTestRun("cleared");
+        else if (gameLost)
+            EndTestRun("lost");
+        else if (playField.finished)
+            EndTestRun("left");
+        return;
+    }
+    if (!playField.finished)
+        return;
+    selectLatched = true;
+    if (gameWon)
+        state = VictoryScreen;
+    else if (gameLost)
+        OfferHighScore();
+    else
+        state = MainMenu;
+}
+
+void TarvolinApp::OnLastLevelCleared()
+{
+    gameWon = true;
+}
+
+const char* TarvolinApp::NamedLevel()
+{
+    return HasOption("test-level") ? GetOption("test-level") : GetOption("level");
+}
+
+bool TarvolinApp::NamedLevelGiven()
+{
+    return HasOption("test-level") || HasOption("level");
 }
 
 void TarvolinApp::OnMusicFinished()

@@ -1,8 +1,9 @@
 // The game's application object: owns everything that lives for the whole
 // run (fonts, the menu arrow, the volume sample, the music list, the skin
-// list, the eight settings and the one play field) and runs the top-level
-// state machine: loading screen, main menu, options, credits, starting a game
-// and play.
+// list, the eight settings, the high-score table and the one play field) and
+// runs the top-level state machine: loading screen, main menu, options,
+// credits, high scores, starting a game, play and the game's ending (victory,
+// name entry).
 //
 // The program entry builds exactly one and drives it through the shell's
 // hooks. It draws only inside the shell's frame sequence, except for the
@@ -10,15 +11,18 @@
 // waiting form of IsKeyDown, so one press acts once, on release.
 #pragma once
 
+#include "NameEntry.h"
 #include "PlayField.h"
 #include "SDLApp.h"
 #include "SDLFont.h"
 #include "SDLSoundFX.h"
+#include "ScoreTable.h"
 #include "fwSDLImage.h"
 #include "fwSDLMusicManager.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +40,9 @@ public:
         OptionsMenu = 6,
         CreditsScreen = 7,
         ExitGame = 8,
+        HighScoresScreen = 9,
+        NameEntryScreen = 10, // a game that enters the table is given a name
+        VictoryScreen = 11,   // the last level was cleared
     };
 
     // Rows of the options menu, top to bottom, as OptionsEntries lists them.
@@ -61,7 +68,7 @@ public:
     // arrow, which stands in front of the selected row a little below the
     // row's own top.
     static constexpr int MainMenuX = 40;
-    static constexpr int MainMenuTop = 50;
+    static constexpr int MainMenuTop = 30;
     static constexpr int MainMenuSpacing = 30;
     static constexpr int MainMenuArrowDrop = 8;
     static constexpr int OptionsLabelX = 40;
@@ -72,6 +79,27 @@ public:
     static constexpr int ArrowX = 15;
     static constexpr int MainMenuRowY(int row) { return MainMenuTop + MainMenuSpacing * row; }
     static constexpr int OptionsRowY(int row) { return OptionsTop + OptionsSpacing * row; }
+    // The high-score table: one row per place under the column headings,
+    // the arrow in front of the game just entered.
+    static constexpr int ScoresTop = 52;
+    static constexpr int ScoresSpacing = 16;
+    static constexpr int ScoresArrowX = 8;
+    static constexpr int ScoresArrowDrop = 3;
+    static constexpr int ScoreRowY(int place) { return ScoresTop + ScoresSpacing * place; }
+    // The name entry: the game's score and level, then one letter per place
+    // with a mark under it, the chosen place's mark brighter.
+    static constexpr int NameScoreX = 40;
+    static constexpr int NameScoreY = 54;
+    static constexpr int NameLettersX = 56;
+    static constexpr int NameLettersY = 88;
+    static constexpr int NameLetterSpacing = 26;
+    static constexpr int NameMarkY = 118;
+    static constexpr int NameMarkWidth = 20;
+    static constexpr int NameMarkHeight = 2;
+    static constexpr int NameLetterX(int place) { return NameLettersX + NameLetterSpacing * place; }
+    // The victory screen's final score.
+    static constexpr int VictoryScoreX = 40;
+    static constexpr int VictoryScoreY = 110;
 
     // A text drawn at a fixed place with one of the application's fonts.
     struct PlacedText {
@@ -79,6 +107,12 @@ public:
         int x;
         int y;
         const char* text;
+    };
+
+    // A column of the high-score table: where it starts and its heading.
+    struct ScoreColumn {
+        int x;
+        const char* heading;
     };
 
     // A row of the main menu and the state that choosing it leads to.
@@ -153,6 +187,19 @@ public:
     static std::span<const PlacedText> OptionsTitleLines();
     // The credits' own lines, above the title lines.
     static std::span<const PlacedText> CreditsLines();
+    // The high-score screen's title, column headings and hint.
+    static std::span<const PlacedText> HighScoresLines();
+    // Place, name, score, level and date.
+    static std::span<const ScoreColumn> ScoreColumns();
+    // What the table shows in that column for the game in that place
+    // (0 for the best).
+    static std::string ScoreCell(int column, const HighScore& game, int place);
+    // The name entry's title and hints.
+    static std::span<const PlacedText> NameEntryLines();
+    static std::string NameEntryScore(int score, int level);
+    // The victory screen's lines besides the score.
+    static std::span<const PlacedText> VictoryLines();
+    static std::string VictoryScore(int score);
 
     TarvolinApp();
     ~TarvolinApp() override;
@@ -161,18 +208,25 @@ public:
     // Default settings, the skin list, then the settings file. Ends the
     // process with status 1 when "data/images/" cannot be opened.
     void InitApp() override;
-    // Escape: back to the main menu, or out of the game from there.
+    // Keyboard letters in the name entry; Escape: back to the main menu, or
+    // out of the game from there.
     void HandleEvent(const SDL_Event& event) override;
     // In play over a background that covers the screen the clear is left
     // out: every pixel is drawn anew anyway, and a full clear costs a third
     // of a busy frame.
     void ClearScreen() override;
+    // The menu background of the chosen skin behind every screen but play.
+    void DrawBackground(SDL_Surface* screen) override;
     void DrawFrame(SDL_Surface* screen) override;
     void HandleInput(SDL_Surface* screen) override;
     // Plays the track that just ended again while music is on.
     void OnMusicFinished() override;
     // In level-music mode, starts the track named like the level.
     void OnLevelStarted() override;
+    // The game was won: the victory screen follows.
+    void OnLastLevelCleared() override;
+    // A run of --test-level prints how it ended.
+    void ExitApp() override;
 
     // The loading screen: six frames of progress while the fonts, the arrow,
     // the play field's media, the music list and the sample load. A missing
@@ -184,6 +238,13 @@ public:
     void DrawMainMenu(SDL_Surface* screen);
     void DrawOptions(SDL_Surface* screen);
     void DrawCredits(SDL_Surface* screen);
+    void DrawHighScores(SDL_Surface* screen);
+    void DrawNameEntry(SDL_Surface* screen);
+    void DrawVictory(SDL_Surface* screen);
+    // The table from "scores.cfg"; a missing or broken file gives what reads
+    // well of it.
+    void LoadScores();
+    void SaveScores();
     // Loads and plays track index at musicVolume, only while music is on.
     // Indices outside the music list are ignored.
     void PlayMusicAt(int index);
@@ -192,6 +253,8 @@ public:
     // The text the options menu shows in that row's value column now; empty
     // when it shows none.
     std::string OptionsValue(int row) const;
+    // The line a run of --test-level prints when it ends.
+    std::string TestLevelReport() const;
 
 protected:
     Sint32 state = LoadingScreen;
@@ -226,7 +289,46 @@ protected:
     // The pointer's column when play last looked; a change is a mouse move.
     int lastPointerX = -1;
 
+    ScoreTable scores;
+    NameEntry nameEntry;
+    // The place of the game being named, and then shown with the arrow in
+    // the table; -1 for none.
+    Sint32 newPlace = -1;
+    // Set when play ends: Select still held from play is no choice on the
+    // screens after it.
+    bool selectLatched = false;
+    // How the game on the play field ended; cleared for each new game.
+    bool gameLost = false;
+    bool gameWon = false;
+    // The menu background and the skin folder it was looked for in.
+    std::unique_ptr<fwSDLImage> menuBackground;
+    std::string menuBackgroundFolder;
+    // A run of --test-level: frames of running play, balls lost, how it
+    // ended ("cleared", "lost", "left"; null while it runs) and the error
+    // that ended it before play.
+    Sint32 playedSteps = 0;
+    Sint32 ballsLost = 0;
+    const char* testResult = nullptr;
+    std::string testError;
+
 private:
+    // The level named on the command line (--test-level, else --level);
+    // null for a game of the numbered levels.
+    const char* NamedLevel();
+    bool NamedLevelGiven();
+    bool TestingLevel();
+    // After each frame of play: how the game goes on when it has ended.
+    void FollowGameEnd();
+    void EndTestRun(const char* result);
+    // Ends a test run before play, as a failure.
+    void FailTestRun(const std::string& error);
+    // The table, or first the name entry when the game enters it.
+    void OfferHighScore();
+    // The level the game on the play field reached.
+    Sint32 LevelReached() const;
+    bool ShowsMenuBackground();
+    // Select pressed on a screen after play; acts on release.
+    bool SelectPressed();
     void ListSkins();
     // The skin folder named like skinName, ignoring case, becomes skinIndex;
     // none leaves the default images.

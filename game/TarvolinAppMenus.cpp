@@ -17,10 +17,8 @@ const char* const ByLine = "by the Tarvolin team";
 std::span<const TarvolinApp::MainMenuEntry> TarvolinApp::MainMenuEntries()
 {
     static constexpr MainMenuEntry entries[] = {
-        {"New Game", NewGame},
-        {"Options", OptionsMenu},
-        {"Credits", CreditsScreen},
-        {"Exit", ExitGame},
+        {"New Game", NewGame},      {"Options", OptionsMenu}, {"High Scores", HighScoresScreen},
+        {"Credits", CreditsScreen}, {"Exit", ExitGame},
     };
     return entries;
 }

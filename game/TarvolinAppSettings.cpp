@@ -91,6 +91,7 @@ void TarvolinApp::InitApp()
     skins.push_back("default");
     ListSkins();
     LoadSettings();
+    LoadScores();
 }
 
 void TarvolinApp::ListSkins()

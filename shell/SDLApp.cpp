@@ -16,6 +16,7 @@ namespace {
 
 constexpr Uint32 FramePeriod = 16;
 constexpr Uint32 FpsWindow = 989;
+constexpr int FrameRateKey = SDLK_f;
 
 } // namespace
 
@@ -31,6 +32,7 @@ SDLApp::SDLApp()
     frameCount = 0;
     quit = false;
     fps = 0;
+    frameRateShown = FrameRateShownAtStart();
     instance = this;
 }
 
@@ -51,6 +53,7 @@ void SDLApp::HandleInput(SDL_Surface*) {}
 void SDLApp::OnMusicFinished() {}
 void SDLApp::OnLevelCompleted() {}
 void SDLApp::OnLevelStarted() {}
+void SDLApp::OnLastLevelCleared() {}
 
 void SDLApp::ClearScreen()
 {
@@ -62,6 +65,8 @@ void SDLApp::HandleEvent(const SDL_Event& event)
     if (event.type == SDL_KEYDOWN) {
         if (IsKeyDown(Key::Escape))
             quit = true;
+        if (event.key.keysym.sym == FrameRateKey)
+            frameRateShown = !frameRateShown;
     } else if (event.type == SDL_QUIT) {
         quit = true;
     }
@@ -69,10 +74,13 @@ void SDLApp::HandleEvent(const SDL_Event& event)
 
 void SDLApp::ParseArguments(int argc, char** argv)
 {
+    options.RegisterFlag("fps");
     SetupOptions();
     RegisterPlatformOptions();
     options.ParseCommandLine(argc, argv);
     ApplyPlatformOptions();
+    if (HasOption("fps"))
+        frameRateShown = true;
 }
 
 void SDLApp::Initialize()

@@ -44,6 +44,9 @@ public:
     virtual void OnMusicFinished();
     virtual void OnLevelCompleted();
     virtual void OnLevelStarted();
+    // Called by the play field when the level after the one cleared does not
+    // exist: the last level is cleared.
+    virtual void OnLastLevelCleared();
 
     SDLApp(const SDLApp&) = delete;
     SDLApp& operator=(const SDLApp&) = delete;
@@ -51,7 +54,7 @@ public:
     // Reads the command line. The desktop's own options (--window,
     // --fullscreen, --scale, --help) are read here too; --help prints the
     // usage and asks the program to stop (QuitRequested). A bad value is
-    // thrown as text.
+    // thrown as text. The shell's option --fps shows the frame rate.
     void ParseArguments(int argc, char** argv);
     void Initialize();
     void Run();
@@ -78,6 +81,11 @@ public:
     // The picture column (0 to 319) of the mouse pointer's last move over the
     // game, or -1 when there is no pointer or it has not moved yet.
     int PointerX() const;
+
+    // Whether the game shows the measured frame rate: from the start on the
+    // console; on the desktop when asked for with --fps, and switched with
+    // the F key.
+    bool frameRateShown;
 
     static SDLApp* Instance();
     // Readies the folders before anything is read or written: on the desktop
@@ -118,6 +126,9 @@ private:
 
     void OpenPlatform();
     void ClosePlatform();
+    // The console shows the frame rate at all times; a desktop only on
+    // request.
+    static bool FrameRateShownAtStart();
     void RegisterPlatformOptions();
     void ApplyPlatformOptions();
     // Once the loop has ended: keeps a display choice made in this run (an

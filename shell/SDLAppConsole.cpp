@@ -18,6 +18,11 @@ std::string SDLApp::PrepareFolders()
     return {};
 }
 
+bool SDLApp::FrameRateShownAtStart()
+{
+    return true;
+}
+
 void SDLApp::OpenPlatform() {}
 void SDLApp::ClosePlatform() {}
 void SDLApp::RegisterPlatformOptions() {}

@@ -65,6 +65,11 @@ std::string SDLApp::PrepareFolders()
     return RunFolder::Prepare();
 }
 
+bool SDLApp::FrameRateShownAtStart()
+{
+    return false;
+}
+
 void SDLApp::OpenPlatform()
 {
     platform = new Platform;

@@ -1,12 +1,17 @@
-// Every text and icon of the menus, the credits and the play field lies
-// inside the 320 x 240 screen, and the title lines stand apart, with the
-// shipped fonts: the game runs on the shipped data, and its own texts,
-// places and fonts are measured where their visible pixels land.
+// Every text and icon of the menus, the credits, the high scores, the name
+// entry, the victory screen and the play field lies inside the 320 x 240
+// screen, and texts that stand one above or beside the other stay apart
+// (menu rows and the title lines, rows and columns of the high-score table,
+// the places of the name entry), with the shipped fonts: the game runs on
+// the shipped data, and its own texts, places and fonts are measured where
+// their visible pixels land.
 #include "TarvolinAppFixture.h"
 
 #include "HeldKeys.h"
 #include "LevelData.h"
 #include "LevelFormat.h"
+#include "NameEntry.h"
+#include "ScoreTable.h"
 #include "ShippedFiles.h"
 #include "ShippedPlay.h"
 
@@ -94,12 +99,97 @@ protected:
     void MainMenuAndCredits()
     {
         const std::span<const App::MainMenuEntry> entries = App::MainMenuEntries();
+        std::vector<Placed> rows;
         for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
-            Text(app->titleFont, App::MainMenuX, App::MainMenuRowY(row), entries[row].label);
+            rows.push_back({entries[row].label, Text(app->titleFont, App::MainMenuX,
+                                                     App::MainMenuRowY(row), entries[row].label)});
             Arrow(App::MainMenuRowY(row) + App::MainMenuArrowDrop);
         }
+        for (const App::PlacedText& line : App::TitleLines())
+            rows.push_back({line.text, Text(line)});
+        ExpectApart(rows);
         for (const App::PlacedText& line : App::CreditsLines())
             Text(line);
+    }
+
+    // The table full of the widest games there can be.
+    void HighScores()
+    {
+        for (const App::PlacedText& line : App::HighScoresLines())
+            Text(line);
+        const HighScore widest = {.score = ScoreOfEveryShippedLevel(),
+                                  .level = static_cast<int>(ShippedLevels().size()),
+                                  .name = std::string(ScoreTable::NameLength, 'W'),
+                                  .date = "2088-08-28"};
+        const std::span<const App::ScoreColumn> columns = App::ScoreColumns();
+        std::vector<Placed> headings;
+        for (const App::ScoreColumn& column : columns)
+            if (*column.heading)
+                headings.push_back(
+                    {column.heading, Text(app->textFont, column.x, 32, column.heading)});
+        ExpectApart(headings);
+        std::vector<Placed> nameColumn;
+        for (int place = 0; place < ScoreTable::Places; ++place) {
+            const int y = App::ScoreRowY(place);
+            std::vector<Placed> row;
+            for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+                const std::string cell = App::ScoreCell(column, widest, place);
+                row.push_back({cell, Text(app->textFont, columns[column].x, y, cell)});
+            }
+            ExpectApart(row);
+            nameColumn.push_back(row[1]);
+            Icon("the arrow",
+                 SDL_Rect{App::ScoresArrowX, static_cast<Sint16>(y + App::ScoresArrowDrop),
+                          static_cast<Uint16>(app->arrow.Width()),
+                          static_cast<Uint16>(app->arrow.Height())});
+        }
+        ExpectApart(nameColumn);
+        ExpectApart({headings.front(), nameColumn.front()});
+        ExpectApart({nameColumn.back(), {"the hint", Text(App::HighScoresLines().back())}});
+    }
+
+    void NameEntryScreen()
+    {
+        for (const App::PlacedText& line : App::NameEntryLines())
+            Text(line);
+        Text(app->menuFont, App::NameScoreX, App::NameScoreY,
+             App::NameEntryScore(ScoreOfEveryShippedLevel(),
+                                 static_cast<int>(ShippedLevels().size())));
+        for (int place = 0; place < NameEntry::Length; ++place) {
+            std::vector<Placed> neighbours;
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                const SDL_Rect box = Text(app->titleFont, App::NameLetterX(place),
+                                          App::NameLettersY, std::string(1, letter));
+                EXPECT_LT(box.y + box.h, App::NameMarkY) << letter << " runs into its mark";
+            }
+            if (place + 1 < NameEntry::Length)
+                ExpectApart(
+                    {{"W",
+                      DrawnBox(app->titleFont, App::NameLetterX(place), App::NameLettersY, "W")},
+                     {"the next place's W", DrawnBox(app->titleFont, App::NameLetterX(place + 1),
+                                                     App::NameLettersY, "W")}});
+            Icon("a place's mark",
+                 SDL_Rect{static_cast<Sint16>(App::NameLetterX(place)), App::NameMarkY,
+                          App::NameMarkWidth, App::NameMarkHeight});
+        }
+    }
+
+    void Victory()
+    {
+        for (const App::PlacedText& line : App::VictoryLines())
+            Text(line);
+        Text(app->menuFont, App::VictoryScoreX, App::VictoryScoreY,
+             App::VictoryScore(ScoreOfEveryShippedLevel()));
+    }
+
+    // Fails for each two of the texts that touch.
+    void ExpectApart(const std::vector<Placed>& texts)
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_TRUE(Apart(texts[i].box, texts[j].box))
+                    << texts[i].what << " at " << Describe(texts[i].box) << " and " << texts[j].what
+                    << " at " << Describe(texts[j].box);
     }
 
     void Options()
@@ -159,10 +249,13 @@ protected:
             for (int value : HudValues(hud.number))
                 Text(field.bigFont, hud.numberX, PlayField::HudY, std::to_string(value));
         }
+        // Messages with a number show the largest it can be.
+        field.levelNumber = static_cast<int>(ShippedLevels().size());
+        field.score = field.levelScore = ScoreOfEveryShippedLevel();
         for (int state = static_cast<int>(PlayState::Created);
              state <= static_cast<int>(PlayState::Leaving); ++state)
             for (const PlayField::PlacedText& text : PlayField::Message(PlayState(state)))
-                Text(field.bigFont, text.x, text.y, text.text);
+                Text(field.bigFont, text.x, text.y, field.MessageText(text));
         // At most one of each kind runs at a time.
         for (int index = 0; index < static_cast<int>(std::size(PowerUpCodes)); ++index) {
             const int y = PlayField::RunningY(index);
@@ -228,6 +321,9 @@ TEST_F(ScreenLayoutTest, EveryTextAndIconLiesInsideTheScreenAndTheTitleLinesStan
     Load();
     MainMenuAndCredits();
     Options();
+    HighScores();
+    NameEntryScreen();
+    Victory();
     Hud();
     for (std::span<const App::PlacedText> lines : {App::TitleLines(), App::OptionsTitleLines()}) {
         ASSERT_EQ(2u, lines.size());

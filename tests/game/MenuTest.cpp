@@ -54,7 +54,7 @@ TEST_P(MainMenuMoveTest, MovesAndWraps)
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuMainRows, MainMenuMoveTest,
-                         testing::Values(MainMenuMove{0, Key::Up, 3}, MainMenuMove{3, Key::Down, 0},
+                         testing::Values(MainMenuMove{0, Key::Up, 4}, MainMenuMove{4, Key::Down, 0},
                                          MainMenuMove{1, Key::Down, 2},
                                          MainMenuMove{2, Key::Up, 1}),
                          [](const testing::TestParamInfo<MainMenuMove>& info) {
@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(MenuMainRows, MainMenuMoveTest,
 TEST_F(MenuTest, MainMenuChoicesLeadToTheirStates)
 {
     Load();
-    const Sint32 choices[] = {App::NewGame, App::OptionsMenu, App::CreditsScreen, App::ExitGame};
-    for (Sint32 row = 0; row < 4; ++row) {
+    const Sint32 choices[] = {App::NewGame, App::OptionsMenu, App::HighScoresScreen,
+                              App::CreditsScreen, App::ExitGame};
+    for (Sint32 row = 0; row < 5; ++row) {
         app->state = App::MainMenu;
         app->mainMenuItem = row;
         Press(Key::Select);
@@ -78,14 +79,14 @@ TEST_F(MenuTest, MainMenuChoicesLeadToTheirStates)
 TEST_F(MenuTest, MainMenuDrawsTheArrowBeforeTheSelectedRow)
 {
     Load();
-    for (Sint32 row = 0; row < 4; ++row) {
+    for (Sint32 row = 0; row < 5; ++row) {
         app->mainMenuItem = row;
         Frame();
-        for (Sint32 other = 0; other < 4; ++other)
-            EXPECT_EQ(other == row ? OnScreen(ArrowColor) : 0u, Pixel(20, 63 + 30 * other))
+        for (Sint32 other = 0; other < 5; ++other)
+            EXPECT_EQ(other == row ? OnScreen(ArrowColor) : 0u, Pixel(20, 43 + 30 * other))
                 << "selected " << row << ", looking at " << other;
     }
-    EXPECT_TRUE(Drawn(40, 50, 200, 20)) << "\"New Game\"";
+    EXPECT_TRUE(Drawn(40, 30, 200, 20)) << "\"New Game\"";
     EXPECT_TRUE(Drawn(40, 190, 200, 45)) << "title and by-line";
     SaveShot("menu.bmp");
 }
@@ -98,12 +99,12 @@ TEST_F(MenuTest, UpAndSelectInOneFrameChooseTheRowBeforeWrapping)
     Hold({Key::Select}, 2);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
-    EXPECT_EQ(3, app->mainMenuItem);
+    EXPECT_EQ(4, app->mainMenuItem);
 
     Press(Key::Down);
     Hold({Key::Select}, 2);
     Frame();
-    EXPECT_EQ(App::MainMenu, app->state) << "row 4 is no choice";
+    EXPECT_EQ(App::MainMenu, app->state) << "row 5 is no choice";
     EXPECT_EQ(0, app->mainMenuItem);
 }
 

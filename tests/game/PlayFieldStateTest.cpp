@@ -165,10 +165,14 @@ TEST_F(PlayFieldStateTest, LevelSequenceEndsAtTheFirstMissingFile)
     BeginLevelOne({"1."});
     field->levelNumber = 2;
     field->playState = PlayState::LoadingLevel;
+    Update(PlayField::ClearedFrames - 1);
+    EXPECT_EQ(2, field->levelNumber) << "\"Level 2 cleared\" still shows";
+    EXPECT_EQ(PlayState::LoadingLevel, field->playState);
     Update();
     EXPECT_EQ(3, field->levelNumber);
     EXPECT_EQ(PlayState::Leaving, field->playState);
     EXPECT_EQ(0, app->levelStarts);
+    EXPECT_EQ(1, app->lastLevelsCleared) << "the game is won";
     Update();
     EXPECT_EQ(1, field->finished);
 }

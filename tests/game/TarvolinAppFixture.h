@@ -45,6 +45,7 @@ public:
     using TarvolinApp::arrow;
     using TarvolinApp::browsedTrack;
     using TarvolinApp::computerPlayer;
+    using TarvolinApp::ExitApp;
     using TarvolinApp::fxVolume;
     using TarvolinApp::gameOverSound;
     using TarvolinApp::mainMenuItem;
@@ -53,9 +54,11 @@ public:
     using TarvolinApp::musicIndex;
     using TarvolinApp::musicMode;
     using TarvolinApp::musicVolume;
+    using TarvolinApp::nameEntry;
     using TarvolinApp::optionsItem;
     using TarvolinApp::playField;
     using TarvolinApp::playMusic;
+    using TarvolinApp::scores;
     using TarvolinApp::skinIndex;
     using TarvolinApp::skinName;
     using TarvolinApp::skins;

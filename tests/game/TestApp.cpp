@@ -47,6 +47,11 @@ void TestApp::OnLevelStarted()
     ++levelStarts;
 }
 
+void TestApp::OnLastLevelCleared()
+{
+    ++lastLevelsCleared;
+}
+
 void TestApp::RefreshKeys()
 {
     SDLApp::RefreshKeys();

@@ -1,6 +1,6 @@
 // A stand-in for the game's application object in play-field tests: the play
-// field sees the application only through IsKeyDown and OnLevelStarted, so
-// this one holds keys on demand and counts the hook's calls.
+// field sees the application only through IsKeyDown and its hooks, so this
+// one holds keys on demand and counts the hooks' calls.
 #pragma once
 
 #include "SDLApp.h"
@@ -16,10 +16,12 @@ public:
     void ReleaseAll();
 
     void OnLevelStarted() override;
+    void OnLastLevelCleared() override;
     // Lets the player's keys go when the play field reads them afresh after
     // a wait, when releaseOnRefresh is set.
     void RefreshKeys() override;
 
     int levelStarts = 0;
+    int lastLevelsCleared = 0;
     bool releaseOnRefresh = false;
 };

@@ -60,6 +60,16 @@ bool WithoutIcon()
     return !fs::exists(fs::path(TARVOLIN_SOURCE_DIR) / "data/images/icon.png");
 }
 
+// The last line of a program's output; the editor reads the report from
+// among the shell's other lines.
+std::string LastLine(const std::string& output)
+{
+    if (output.empty() || output.back() != '\n')
+        return "(no whole line at the end: " + output + ")";
+    const std::size_t start = output.rfind('\n', output.size() - 2);
+    return output.substr(start == std::string::npos ? 0 : start + 1);
+}
+
 } // namespace
 
 TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
@@ -192,7 +202,9 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
     std::vector<std::string> expected = {"starting application", "  SDLApp::InitSDL: Done",
-                                         // No settings file yet: the defaults stay.
+                                         // No settings file yet: the defaults stay; no
+                                         // high scores either.
+                                         "Config file reader: unable to open",
                                          "Config file reader: unable to open",
                                          "stopping application"};
     if (ConsoleBuild)
@@ -257,4 +269,33 @@ TEST(ProgramTest, SpecialFilesAreRefusedAndTheGameGoesOn)
     ASSERT_TRUE(zeroSettingsGame.Stop()) << "still running after SIGTERM";
     EXPECT_EQ(0, zeroSettingsGame.ExitStatus());
     EXPECT_THAT(zeroSettingsGame.LogLines(), Contains("stopping application"));
+}
+
+// The editor's test launch reads the program's one line on standard output.
+TEST(ProgramTest, TestLevelReportsOnStandardOutput)
+{
+    TempDir dir;
+    LinkData(dir);
+    dir.Write("data/levels/test.lvl", "1111\r\n");
+    GameProcess game(dir.Path(), {"--test-level=test.lvl"});
+    ASSERT_TRUE(
+        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
+        << game.Log();
+    EXPECT_FALSE(game.WaitUntil(game.Started() + std::chrono::milliseconds(1500)))
+        << "ended by itself";
+    // A closed window ends the run as a player leaving it.
+    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
+    EXPECT_EQ(0, game.ExitStatus());
+    EXPECT_EQ("test-level result=left time=0.0 balls-lost=0 score=0\n", LastLine(game.Output()));
+}
+
+TEST(ProgramTest, TestLevelThatCannotBeReadIsAnErrorWithAStatus)
+{
+    TempDir dir;
+    LinkData(dir);
+    GameProcess game(dir.Path(), {"--test-level=missing.lvl"});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(1, game.ExitStatus());
+    EXPECT_EQ("test-level error cannot read data/levels/missing.lvl\n", LastLine(game.Output()));
+    EXPECT_THAT(game.LogLines(), Contains("cannot read data/levels/missing.lvl"));
 }

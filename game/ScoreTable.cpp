@@ -1,0 +1,157 @@
+#include "ScoreTable.h"
+
+#include "ConfigFile.h"
+#include "fwLog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr const char* LastNameKey = "LastName";
+// Up to 9 digits always fits an int.
+constexpr std::size_t MaxDigits = 9;
+
+// A whole number written as plain digits; false for anything else.
+bool ReadNumber(const std::string& text, int& number)
+{
+    if (text.empty() || text.size() > MaxDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    number = std::stoi(text);
+    return true;
+}
+
+bool IsDate(const std::string& text)
+{
+    if (text.size() != 10)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+// Names may hold blanks, which the settings format keeps only in quotes.
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+// Why the place cannot go into the table; null when it can.
+const char* ReadPlace(const ConfigFile& config, const std::string& place, HighScore& game)
+{
+    if (!ReadNumber(config.Get(place, "Score"), game.score))
+        return "no score";
+    if (!ReadNumber(config.Get(place, "Level"), game.level) || game.level < 1)
+        return "no level";
+    if (!ScoreTable::CleanName(config.Get(place, "Name"), game.name))
+        return "bad name";
+    game.date = config.Get(place, "Date");
+    if (!game.date.empty() && !IsDate(game.date))
+        return "bad date";
+    return nullptr;
+}
+
+} // namespace
+
+bool ScoreTable::Read(const std::string& path)
+{
+    entries.clear();
+    lastName.clear();
+    ConfigFile config;
+    // A file broken part way still gives the places before the break.
+    bool whole = config.Read(path);
+
+    if (config.Has(LastNameKey) && !CleanName(config.Get(LastNameKey), lastName)) {
+        theLog.Write("ScoreTable::Read", "Last name left out");
+        whole = false;
+    }
+    for (int place = 1; place <= Places; ++place) {
+        const std::string section = std::to_string(place);
+        if (!config.Has(section + ".Score"))
+            continue;
+        HighScore game;
+        if (const char* reason = ReadPlace(config, section, game)) {
+            const std::string message = "Place " + section + " left out: " + reason;
+            theLog.Write("ScoreTable::Read", message.c_str());
+            whole = false;
+            continue;
+        }
+        entries.push_back(game);
+    }
+    // A file edited by hand may list the places in any order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const HighScore& a, const HighScore& b) { return a.score > b.score; });
+    return whole;
+}
+
+bool ScoreTable::Write(const std::string& path) const
+{
+    ConfigFile config;
+    if (!lastName.empty())
+        config.Set(LastNameKey, Quoted(lastName));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string place = std::to_string(i + 1);
+        config.SetInt("Score", place, entries[i].score);
+        config.SetInt("Level", place, entries[i].level);
+        config.Set("Name", place, Quoted(entries[i].name));
+        config.Set("Date", place, entries[i].date);
+    }
+    return config.Write(path);
+}
+
+bool ScoreTable::Qualifies(int score) const
+{
+    return score > 0 && (static_cast<int>(entries.size()) < Places || score > entries.back().score);
+}
+
+int ScoreTable::Insert(const HighScore& game)
+{
+    if (!Qualifies(game.score))
+        return -1;
+    const auto place = std::find_if(entries.begin(), entries.end(),
+                                    [&game](const HighScore& e) { return e.score < game.score; });
+    const int index = static_cast<int>(place - entries.begin());
+    entries.insert(place, game);
+    if (static_cast<int>(entries.size()) > Places)
+        entries.resize(Places);
+    return index;
+}
+
+void ScoreTable::Rename(int place, const std::string& name)
+{
+    if (place >= 0 && place < static_cast<int>(entries.size()))
+        entries[place].name = name;
+}
+
+bool ScoreTable::CleanName(const std::string& text, std::string& name)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    if (trimmed.size() > static_cast<std::size_t>(NameLength))
+        return false;
+    std::string cleaned;
+    for (char c : trimmed) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper != ' ' && (upper < 'A' || upper > 'Z'))
+            return false;
+        cleaned += upper;
+    }
+    name = cleaned;
+    return true;
+}
+
+std::string ScoreTable::DateOf(std::time_t moment)
+{
+    std::tm local{};
+    char text[16] = {};
+    if (!localtime_r(&moment, &local) || std::strftime(text, sizeof text, "%Y-%m-%d", &local) != 10)
+        return std::string();
+    return text;
+}

@@ -1,0 +1,61 @@
+// The table of the ten best games (score, level reached, name, date), best
+// first, with the name last typed, kept in "scores.cfg" in the settings file's
+// format and written with its safe replace.
+//
+// The file holds one group of keys per place, "1.Score", "1.Level",
+// "1.Name", "1.Date" for the best game and so on, and "LastName" for the
+// name entry's next start. A file that is missing, broken part way or edited
+// by hand gives the places that read well, in score order; each place that
+// does not is left out with a log line.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+struct HighScore {
+    int score = 0;
+    int level = 0; // the level the game reached
+    std::string name;
+    std::string date; // "YYYY-MM-DD"
+};
+
+class ScoreTable {
+public:
+    static constexpr int Places = 10;
+    static constexpr int NameLength = 8;
+
+    // Replaces the table with the file's. False when the file could not be
+    // read whole or a place was left out (logged); the table then holds
+    // what read well.
+    bool Read(const std::string& path);
+    // False when the file could not be written (logged by the writer).
+    bool Write(const std::string& path) const;
+
+    // True when a game with this score enters the table; a game without a
+    // point never does.
+    bool Qualifies(int score) const;
+    // Puts the game in its place: below every game with the same score or
+    // more, pushing the tenth out. The index of its place, or -1 when it
+    // does not enter.
+    int Insert(const HighScore& game);
+
+    // Gives the game in that place another name; places outside the table
+    // are ignored.
+    void Rename(int place, const std::string& name);
+
+    const std::vector<HighScore>& Entries() const { return entries; }
+
+    // A name fit for the table: letters A to Z and blanks, at most
+    // NameLength, without blanks at either end; small letters count as
+    // capitals. False for anything else.
+    static bool CleanName(const std::string& text, std::string& name);
+    // The local date of that moment as "YYYY-MM-DD".
+    static std::string DateOf(std::time_t moment);
+
+    // The name the last name entry ended with; empty before the first.
+    std::string lastName;
+
+private:
+    std::vector<HighScore> entries;
+};

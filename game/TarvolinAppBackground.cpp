@@ -1,0 +1,46 @@
+// The menu background: "menu.png" of the chosen skin's folder (the default
+// images' own for the default skin), drawn whole behind the menus, the
+// credits and the screens at the end of a game. A skin without one leaves
+// those screens black. The picture is read again only when the skin changes.
+#include "TarvolinApp.h"
+
+#include "FileExists.h"
+
+namespace {
+
+const std::string ImageFolder = "data/images/";
+const char* const MenuBackground = "menu.png";
+
+} // namespace
+
+bool TarvolinApp::ShowsMenuBackground()
+{
+    switch (state) {
+    case MainMenu: return !NamedLevelGiven();
+    case OptionsMenu:
+    case CreditsScreen:
+    case HighScoresScreen:
+    case NameEntryScreen:
+    case VictoryScreen: return true;
+    default: return false;
+    }
+}
+
+void TarvolinApp::DrawBackground(SDL_Surface* screen)
+{
+    if (!ShowsMenuBackground())
+        return;
+    const bool chosenSkin = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
+    const std::string folder = chosenSkin ? ImageFolder + skins[skinIndex] + "/" : ImageFolder;
+    if (folder != menuBackgroundFolder) {
+        menuBackgroundFolder = folder;
+        menuBackground.reset();
+        const std::string path = folder + MenuBackground;
+        // Only a picture that is there is loaded: its absence is no fault.
+        auto image = std::make_unique<fwSDLImage>();
+        if (FileExists(path.c_str()) && image->LoadFromFile(path.c_str()))
+            menuBackground = std::move(image);
+    }
+    if (menuBackground)
+        menuBackground->Draw(screen, 0, 0);
+}

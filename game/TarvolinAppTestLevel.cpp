@@ -1,0 +1,58 @@
+// A test run of one level (--test-level, the editor's "Test Level"): the
+// level is played as with --level, but clearing it, losing the last ball or
+// leaving ends the program, which prints one line on standard output for the
+// editor to read:
+//
+//     test-level result=cleared time=12.3 balls-lost=1 score=450
+//
+// with the time of running play in seconds. A level that cannot be read
+// gives "test-level error <text>" instead, and the program ends with a
+// status that is not 0.
+#include "TarvolinApp.h"
+
+#include <cstdio>
+
+namespace {
+
+// Frames of play are paced to 16 ms.
+constexpr double StepSeconds = 0.016;
+
+} // namespace
+
+bool TarvolinApp::TestingLevel()
+{
+    return HasOption("test-level");
+}
+
+void TarvolinApp::EndTestRun(const char* result)
+{
+    if (!testResult)
+        testResult = result;
+    Quit();
+}
+
+void TarvolinApp::FailTestRun(const std::string& error)
+{
+    testError = error;
+    Fail(testError.c_str());
+}
+
+std::string TarvolinApp::TestLevelReport() const
+{
+    if (!testError.empty())
+        return "test-level error " + testError;
+    char line[160];
+    std::snprintf(line, sizeof line, "test-level result=%s time=%.1f balls-lost=%d score=%d",
+                  testResult ? testResult : "left", playedSteps * StepSeconds,
+                  static_cast<int>(ballsLost), static_cast<int>(playField.score));
+    return line;
+}
+
+void TarvolinApp::ExitApp()
+{
+    if (!TestingLevel())
+        return;
+    // A run ended any other way (Escape, the window closed) was left.
+    std::printf("%s\n", TestLevelReport().c_str());
+    std::fflush(stdout);
+}

@@ -1,0 +1,294 @@
+// How a game ends: game over and the victory screen, the name entry for a
+// game that enters the high-score table, the table and its file, the menu's
+// "High Scores" row, and games of a named level that never enter the table.
+#include "TarvolinAppFixture.h"
+
+#include "LogTail.h"
+#include "MediaFiles.h"
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+using App = TarvolinApp;
+
+class EndingsTest : public TarvolinAppTest {
+protected:
+    // From the main menu into a running game of level 1.
+    void StartGame()
+    {
+        app->mainMenuItem = 0;
+        Press(Key::Select);
+        Frame(3);
+        ASSERT_EQ(App::Playing, app->state);
+        ASSERT_EQ(PlayState::Ready, app->playField.playState);
+        Press(Key::Select);
+        Frame();
+        ASSERT_EQ(PlayState::Running, app->playField.playState);
+    }
+
+    // The last ball goes with this score; the game-over screen shows.
+    void LoseGame(int score)
+    {
+        PlayField& field = app->playField;
+        field.score = score;
+        field.lives = 1;
+        field.balls.Clear();
+        Frame();
+        ASSERT_EQ(PlayState::GameOver, field.playState);
+    }
+
+    // Select on the game-over screen, and the frame after it.
+    void LeaveGameOver()
+    {
+        Press(Key::Select);
+        Frame(2);
+    }
+
+    // The level's bricks all gone: the next Step finds it cleared.
+    void ClearLevel()
+    {
+        for (BrickSlot& brick : app->playField.bricks)
+            brick.present = 0;
+        Frame();
+        ASSERT_EQ(PlayState::LoadingLevel, app->playField.playState);
+    }
+
+    // A key typed on a keyboard, as SDL reports it.
+    static void Type(SDLKey key)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
+    std::string Scores() const { return TempDir::Read(dir.File("scores.cfg")); }
+    bool ScoresExist() const { return std::filesystem::exists(dir.File("scores.cfg")); }
+    void WriteScores(const std::string& text) { dir.Write("scores.cfg", text); }
+};
+
+TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
+{
+    Load();
+    StartGame();
+    LoseGame(1234);
+    Frame();
+    EXPECT_TRUE(Shows({0, 150, 320, 70}, {{app->playField.bigFont, 100, 160, "GAME OVER"},
+                                          {app->playField.bigFont, 100, 180, "Final score 1234"},
+                                          {app->playField.bigFont, 100, 200, "Level reached 1"}}));
+    SaveShot("gameover.bmp");
+    Frame(5);
+    EXPECT_EQ(App::Playing, app->state) << "game over stays until Select";
+
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    // The game is kept at once, under the name the entry starts with.
+    const std::string today = ScoreTable::DateOf(std::time(nullptr));
+    EXPECT_EQ("1.Score=1234\n1.Level=1\n1.Name=\"PLAYER\"\n1.Date=" + today + "\n", Scores());
+    Frame();
+    EXPECT_TRUE(Shows({0, 0, 320, 80}, {{app->titleFont, 40, 10, "New High Score"},
+                                        {app->menuFont, 40, 54, "Score 1234   Level 1"}}));
+    SaveShot("nameentry.bmp");
+
+    // P becomes Q; two places on, A goes down past the blank to Z.
+    Press(Key::Up);
+    Frame();
+    Press(Key::Right);
+    Frame();
+    Press(Key::Right);
+    Frame();
+    Press(Key::Down);
+    Frame();
+    Press(Key::Down);
+    Frame();
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(App::HighScoresScreen, app->state);
+    EXPECT_EQ("LastName=\"QLZYER\"\n1.Score=1234\n1.Level=1\n1.Name=\"QLZYER\"\n1.Date=" + today +
+                  "\n",
+              Scores());
+    Frame();
+    EXPECT_TRUE(Drawn(App::ScoresArrowX, App::ScoreRowY(0), 16, 16)) << "the arrow at the new game";
+    SaveShot("highscores.bmp");
+
+    Press(Key::Select);
+    Frame();
+    EXPECT_EQ(App::MainMenu, app->state);
+}
+
+TEST_F(EndingsTest, TheKeyboardTypesTheName)
+{
+    WriteScores("LastName=ANNA\n");
+    Load();
+    StartGame();
+    LoseGame(50);
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    EXPECT_EQ('A', app->nameEntry.Letter(0)) << "the last name comes first";
+    for (SDLKey key : {SDLK_b, SDLK_o, SDLK_x, SDLK_BACKSPACE, SDLK_b})
+        Type(key);
+    Frame();
+    Press(Key::Select);
+    Frame();
+    EXPECT_NE(std::string::npos, Scores().find("1.Name=\"BOB\""));
+    EXPECT_NE(std::string::npos, Scores().find("LastName=\"BOB\""));
+}
+
+TEST_F(EndingsTest, LettersAAndBTypedTogetherAreNoChord)
+{
+    Load();
+    StartGame();
+    LoseGame(50);
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    Type(SDLK_a);
+    Type(SDLK_b);
+    Hold({Key::A, Key::B}, 3);
+    Frame(4);
+    EXPECT_EQ(App::NameEntryScreen, app->state);
+    EXPECT_EQ("AB", app->nameEntry.Name());
+}
+
+// On the console A and B come as buttons, without typed letters.
+TEST_F(EndingsTest, AGameLeftDuringTheNameEntryStaysInTheTable)
+{
+    Load();
+    StartGame();
+    LoseGame(77);
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    Hold({Key::A, Key::B}, 3);
+    Frame(3);
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_NE(std::string::npos, Scores().find("1.Score=77\n1.Level=1\n1.Name=\"PLAYER\""));
+}
+
+TEST_F(EndingsTest, SelectHeldFromTheGameOverScreenDoesNotNameTheGame)
+{
+    Load();
+    StartGame();
+    LoseGame(60);
+    Hold({Key::Select}, 30);
+    Frame(30);
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    Frame(2);
+    EXPECT_EQ(App::NameEntryScreen, app->state);
+}
+
+TEST_F(EndingsTest, AGameBelowTheTenthShowsTheTableWithoutANameEntry)
+{
+    std::string full;
+    for (int place = 1; place <= 10; ++place)
+        full += std::to_string(place) + ".Score=" + std::to_string(1000 - place) + "\n" +
+                std::to_string(place) + ".Level=2\n";
+    WriteScores(full);
+    Load();
+    ASSERT_EQ(10u, app->scores.Entries().size());
+    StartGame();
+    LoseGame(990);
+    LeaveGameOver();
+    EXPECT_EQ(App::HighScoresScreen, app->state);
+    EXPECT_EQ(full, Scores()) << "the file is not written";
+    Frame();
+    EXPECT_FALSE(Drawn(0, 40, App::ScoreColumns()[0].x - 2, 180)) << "no arrow";
+}
+
+TEST_F(EndingsTest, ClearingALevelShowsItForAboutASecondBeforeTheNext)
+{
+    WriteLevel("level2.txt", "");
+    Load();
+    StartGame();
+    app->playField.score = 40;
+    ClearLevel();
+    Frame();
+    EXPECT_TRUE(Shows({0, 150, 320, 50}, {{app->playField.bigFont, 100, 160, "Level 1 cleared"},
+                                          {app->playField.bigFont, 100, 180, "40 points"}}));
+    SaveShot("cleared.bmp");
+    int frames = 1;
+    while (app->playField.playState == PlayState::LoadingLevel && frames < 200) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(PlayState::Ready, app->playField.playState);
+    EXPECT_EQ(2, app->playField.levelNumber);
+    EXPECT_NEAR(1000, frames * 16, 100) << frames << " frames";
+}
+
+TEST_F(EndingsTest, ClearingTheLastLevelShowsTheVictoryScreenThenTheNameEntry)
+{
+    Load();
+    StartGame();
+    app->playField.score = 2500;
+    ClearLevel();
+    Frame(PlayField::ClearedFrames + 1);
+    ASSERT_EQ(App::VictoryScreen, app->state);
+    Frame();
+    EXPECT_TRUE(Shows({0, 0, 320, 240}, {{app->titleFont, 40, 30, "Congratulations!"},
+                                         {app->menuFont, 40, 80, "You cleared every level."},
+                                         {app->menuFont, 40, 110, "Final score 2500"},
+                                         {app->textFont, 40, 160, "press select"}}));
+    SaveShot("victory.bmp");
+
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    Press(Key::Select);
+    Frame();
+    EXPECT_EQ(App::HighScoresScreen, app->state);
+    EXPECT_NE(std::string::npos, Scores().find("1.Score=2500\n1.Level=1\n")) << Scores();
+}
+
+TEST_F(EndingsTest, NamedLevelGamesNeverEnterTheTable)
+{
+    dir.Write("data/levels/test.lvl", TempDir::Read(dir.File("data/levels/level1.txt")));
+    Load({"--level=test.lvl"});
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    Press(Key::Select);
+    Frame();
+    LoseGame(5000);
+    LeaveGameOver();
+    EXPECT_NE(App::NameEntryScreen, app->state);
+    EXPECT_NE(App::HighScoresScreen, app->state);
+    EXPECT_FALSE(ScoresExist());
+}
+
+TEST_F(EndingsTest, HighScoresRowShowsTheTableAndSelectReturns)
+{
+    WriteScores("1.Score=300\n1.Level=4\n1.Name=\"ANN LEE\"\n1.Date=2024-06-15\n");
+    Load();
+    app->mainMenuItem = 2;
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(App::HighScoresScreen, app->state);
+    Frame();
+    const std::span<const App::ScoreColumn> columns = App::ScoreColumns();
+    const int y = App::ScoreRowY(0);
+    EXPECT_TRUE(Shows({0, y - 1, 320, App::ScoresSpacing},
+                      {{app->textFont, columns[0].x, y, "1."},
+                       {app->textFont, columns[1].x, y, "ANN LEE"},
+                       {app->textFont, columns[2].x, y, "300"},
+                       {app->textFont, columns[3].x, y, "4"},
+                       {app->textFont, columns[4].x, y, "2024-06-15"}}));
+    EXPECT_FALSE(Drawn(0, App::ScoreRowY(1), 320, 200 - App::ScoreRowY(1))) << "one game only";
+    Press(Key::Select);
+    Frame();
+    EXPECT_EQ(App::MainMenu, app->state);
+}
+
+TEST_F(EndingsTest, ABrokenScoresFileIsLoggedAndGivesWhatReadsWell)
+{
+    WriteScores("1.Score=300\n1.Level=4\n2.Score=oops\n2.Level=1\n3.Score=100\n3.Level=1\n[bad\n");
+    LogTail log;
+    Load();
+    EXPECT_EQ(2u, app->scores.Entries().size());
+    EXPECT_TRUE(log.Contains("  ScoreTable::Read: Place 2 left out: no score"));
+    EXPECT_TRUE(log.Contains("Config file reader: missing close bracket"));
+    StartGame();
+    LoseGame(200);
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    EXPECT_NE(std::string::npos, Scores().find("2.Score=200\n")) << Scores();
+}
