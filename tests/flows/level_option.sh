@@ -4,18 +4,15 @@
 
 # The play field lies over the skin's dark background (no pixel of it above a
 # quarter of white): the paddle, the ball and the messages are brighter.
-bright_count() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 35% \
-        -format "%[fx:round(mean*w*h)]" info:
-}
-bright() {
-    [ "$(bright_count "$1" "$2" "$3" "${4:-1}" "${5:-1}")" -gt 0 ]
+above_play_background() {
+    [ "$(convert "$1" -crop "1x1+$2+$3" +repage -colorspace gray -threshold 35% \
+        -format "%[fx:round(mean*w*h)]" info:)" -gt 0 ]
 }
 start_game --level=level1.txt
 sleep 2.5
 game_shot level.png
-bright level.png 150 230 || fail "no paddle: not in play"
-! bright level.png 20 63 || fail "the main menu's arrow shows"
+above_play_background level.png 150 230 || fail "no paddle: not in play"
+! bright level.png 20 43 || fail "the main menu's arrow shows"
 
 press Return
 sleep 2.5

@@ -124,6 +124,18 @@ lit() {
     [ "$(lit_count "$1" "$2" "$3" "${4:-1}" "${5:-1}")" -gt 0 ]
 }
 
+# The number of bright pixels, as texts and the menu arrow have them, in the
+# rectangle (x, y, w, h) of a picture; the screens' backgrounds are dark.
+bright_count() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 60% \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+
+# True when the pixel (x, y) of a picture is bright.
+bright() {
+    [ "$(bright_count "$1" "$2" "$3" 1 1)" -gt 0 ]
+}
+
 # True when the two pictures are the same below the HUD line (y 20 on),
 # which shows the frame rate.
 same_below_hud() {

@@ -15,7 +15,7 @@ bright() {
 start_game
 sleep 1.5
 game_shot menu.png
-lit menu.png 20 63 || fail "no arrow before \"New Game\""
+bright menu.png 20 43 || fail "no arrow before \"New Game\""
 
 press space
 sleep 2
@@ -84,7 +84,7 @@ press Up
 press space
 sleep 0.3
 game_shot saved.png
-lit saved.png 20 93 || fail "not back in the main menu on \"Options\""
+bright saved.png 20 73 || fail "not back in the main menu on \"Options\""
 
 press Escape
 expect_exit 0
