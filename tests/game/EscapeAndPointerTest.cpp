@@ -43,7 +43,8 @@ TEST_F(EscapeAndPointerTest, EscapeInPlayReturnsToTheMainMenuAndQuitsFromThere)
     PressEscape();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_FALSE(app->quit);
-    for (Sint32 from : {App::OptionsMenu, App::CreditsScreen}) {
+    for (Sint32 from : {App::OptionsMenu, App::CreditsScreen, App::HighScoresScreen,
+                        App::NameEntryScreen, App::VictoryScreen}) {
         app->state = from;
         PressEscape();
         EXPECT_EQ(App::MainMenu, app->state) << from;

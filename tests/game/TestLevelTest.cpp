@@ -89,6 +89,20 @@ TEST_F(TestLevelTest, TheChordEndsTheRunInsteadOfStartingAgain)
     EXPECT_EQ(0, app->TestLevelReport().find("test-level result=left time=0.1 balls-lost=0 "));
 }
 
+TEST_F(TestLevelTest, EscapeEndsTheRunAsLeft)
+{
+    StartRun();
+    Play(5);
+    Hold({Key::Escape}, 1);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&event);
+    Frame();
+    EXPECT_TRUE(app->quit);
+    EXPECT_EQ(0, app->TestLevelReport().find("test-level result=left time=0.1 balls-lost=0 "));
+}
+
 TEST_F(TestLevelTest, TheReportIsPrintedOnceTheLoopHasEnded)
 {
     StartRun();
