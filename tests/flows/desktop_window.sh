@@ -6,7 +6,7 @@
 
 # The main menu as the game draws it: the arrow before "New Game".
 at_main_menu() {
-    lit "$1" 20 63 && ! lit "$1" 20 93
+    bright "$1" 20 43 && ! bright "$1" 20 73
 }
 
 start_game

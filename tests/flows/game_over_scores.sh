@@ -50,6 +50,8 @@ grep -qxF '1.Name="TUX"' scores.cfg || fail "the typed name is not kept: $(cat s
 grep -qxF 'LastName="TUX"' scores.cfg || fail "the last name is not kept: $(cat scores.cfg)"
 grep -qxF "1.Score=$score" scores.cfg || fail "the score changed: $(cat scores.cfg)"
 
+# Escape steps back to the main menu, and out of the game from there.
+press Escape
 press Escape
 expect_exit 0
 expect_clean_log
