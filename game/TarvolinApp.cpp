@@ -122,12 +122,14 @@ void TarvolinApp::HandleEvent(const SDL_Event& event)
     // Escape steps back: from play and the other screens to the main menu;
     // from the main menu, or from a run of one named level, out of the game.
     if (event.type == SDL_KEYDOWN && IsKeyDown(Key::Escape)) {
-        if (TestingLevel())
+        if (TestingLevel()) {
             EndTestRun("left");
-        else if (state == MainMenu || NamedLevelGiven())
+        } else if (state == MainMenu || NamedLevelGiven()) {
             Quit();
-        else
+        } else {
+            KeepLeftGame();
             state = MainMenu;
+        }
         return;
     }
     SDLApp::HandleEvent(event);
@@ -153,6 +155,7 @@ void TarvolinApp::HandleInput(SDL_Surface*)
             EndTestRun("left");
             return;
         }
+        KeepLeftGame();
         state = MainMenu;
         SDL_Delay(ChordWait);
     }

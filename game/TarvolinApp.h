@@ -322,8 +322,14 @@ private:
     void EndTestRun(const char* result);
     // Ends a test run before play, as a failure.
     void FailTestRun(const std::string& error);
+    // Puts the game that ended in the table and its file under the last
+    // name, and readies the name entry; false when it does not enter.
+    bool KeepGame();
     // The table, or first the name entry when the game enters it.
     void OfferHighScore();
+    // A game left from the game-over or victory screen (Escape, A+B) is
+    // kept all the same, unnamed.
+    void KeepLeftGame();
     // The level the game on the play field reached.
     Sint32 LevelReached() const;
     bool ShowsMenuBackground();

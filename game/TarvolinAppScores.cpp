@@ -4,7 +4,9 @@
 // A game that enters the table is kept there, and the file written, as soon
 // as the name entry opens, under the name the entry starts with: a game left
 // during the name entry (A+B, the window closed, the power gone) is still in
-// the table. Confirming the name writes the file again.
+// the table. Confirming the name writes the file again. A game left from the
+// game-over or the victory screen (Escape, A+B) is kept the same way, without
+// a name entry.
 #include "TarvolinApp.h"
 
 #include "ConsoleKeys.h"
@@ -100,25 +102,36 @@ Sint32 TarvolinApp::LevelReached() const
     return gameWon ? playField.levelNumber - 1 : playField.levelNumber;
 }
 
-void TarvolinApp::OfferHighScore()
+bool TarvolinApp::KeepGame()
 {
     newPlace = -1;
     // A level named on the command line (the editor's test) is no game of
     // the levels in order.
-    if (NamedLevelGiven()) {
-        state = MainMenu;
-        return;
-    }
-    if (!scores.Qualifies(playField.score)) {
-        state = HighScoresScreen;
-        return;
-    }
+    if (NamedLevelGiven() || !scores.Qualifies(playField.score))
+        return false;
     const std::string name = scores.lastName.empty() ? FirstName : scores.lastName;
     newPlace = scores.Insert(
         {playField.score, LevelReached(), name, ScoreTable::DateOf(std::time(nullptr))});
     SaveScores();
     nameEntry.Start(name);
-    state = NameEntryScreen;
+    return true;
+}
+
+void TarvolinApp::OfferHighScore()
+{
+    if (NamedLevelGiven())
+        state = MainMenu;
+    else
+        state = KeepGame() ? NameEntryScreen : HighScoresScreen;
+}
+
+void TarvolinApp::KeepLeftGame()
+{
+    const bool ended =
+        state == VictoryScreen || (state == Playing && playField.playState == PlayState::GameOver);
+    if (ended)
+        KeepGame();
+    newPlace = -1;
 }
 
 bool TarvolinApp::SelectPressed()

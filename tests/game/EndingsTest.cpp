@@ -292,3 +292,53 @@ TEST_F(EndingsTest, ABrokenScoresFileIsLoggedAndGivesWhatReadsWell)
     ASSERT_EQ(App::NameEntryScreen, app->state);
     EXPECT_NE(std::string::npos, Scores().find("2.Score=200\n")) << Scores();
 }
+
+// Leaving the game-over or the victory screen another way than with Select
+// keeps the game in the table all the same, under the last name.
+struct LeftEnding {
+    const char* what;
+    bool won;    // the last level cleared, else the last ball lost
+    bool escape; // Escape, else the A+B chord
+};
+
+class EndingLeftTest : public EndingsTest, public testing::WithParamInterface<LeftEnding> {};
+
+TEST_P(EndingLeftTest, KeepsTheGameUnnamed)
+{
+    const LeftEnding& row = GetParam();
+    WriteScores("LastName=\"ANN\"\n");
+    Load();
+    StartGame();
+    if (row.won) {
+        app->playField.score = 700;
+        ClearLevel();
+        Frame(PlayField::ClearedFrames + 1);
+        ASSERT_EQ(App::VictoryScreen, app->state);
+    } else {
+        LoseGame(700);
+    }
+    if (row.escape) {
+        Hold({Key::Escape}, 1);
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+        Frame();
+    } else {
+        Hold({Key::A, Key::B}, 2);
+        Frame(2);
+    }
+    EXPECT_EQ(App::MainMenu, app->state);
+    EXPECT_EQ("LastName=\"ANN\"\n1.Score=700\n1.Level=1\n1.Name=\"ANN\"\n1.Date=" +
+                  ScoreTable::DateOf(std::time(nullptr)) + "\n",
+              Scores());
+    EXPECT_FALSE(app->quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndingsTest, EndingLeftTest,
+    testing::Values(LeftEnding{.what = "GameOverByEscape", .won = false, .escape = true},
+                    LeftEnding{.what = "GameOverByChord", .won = false, .escape = false},
+                    LeftEnding{.what = "VictoryByEscape", .won = true, .escape = true},
+                    LeftEnding{.what = "VictoryByChord", .won = true, .escape = false}),
+    [](const testing::TestParamInfo<LeftEnding>& info) { return std::string(info.param.what); });
