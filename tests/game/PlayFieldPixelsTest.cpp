@@ -82,10 +82,12 @@ protected:
             if (hud.caption)
                 text(bigFont, hud.captionX, PlayField::HudY, hud.caption);
         for (const PlayField::HudField& hud : PlayField::HudFields())
-            text(bigFont, hud.numberX, PlayField::HudY, std::to_string(field.get()->*hud.number));
+            if (!hud.shown || field.get()->*hud.shown)
+                text(bigFont, hud.numberX, PlayField::HudY,
+                     std::to_string(field.get()->*hud.number));
         if (field->playState == PlayState::LoadingLevel) {
             for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
-                text(bigFont, message.x, message.y, message.text);
+                text(bigFont, message.x, message.y, field->MessageText(message));
             return;
         }
         for (int i = 0; i < field->activePowerUps.Count(); ++i) {
@@ -121,7 +123,7 @@ protected:
             field->balls.BallAt(i)->Draw(expected);
         image(field->paddleImage, field->paddleX, field->paddleY);
         for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
-            text(bigFont, message.x, message.y, message.text);
+            text(bigFont, message.x, message.y, field->MessageText(message));
     }
 
     // Paints a frame over the background as the game does and compares it
