@@ -1,6 +1,7 @@
 // The menu background of the chosen skin behind the menus and the screens
 // at the end of a game, never behind play; black without one. The frame rate
 // in the HUD shows only on request.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "MediaFiles.h"
@@ -92,7 +93,8 @@ TEST_F(FrameRateTest, HiddenUnlessAskedFor)
 {
     Load();
     Play();
-    EXPECT_FALSE(FrameRateDrawn());
+    // The console build shows it from the start, as the handheld's game does.
+    EXPECT_EQ(ConsoleBuild, FrameRateDrawn());
     EXPECT_TRUE(Drawn(10, 0, 40, 17)) << "the rest of the HUD";
 }
 
@@ -107,13 +109,14 @@ TEST_F(FrameRateTest, TheFKeySwitchesIt)
 {
     Load();
     Play();
+    const bool atStart = FrameRateDrawn();
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = SDLK_f;
     SDL_PushEvent(&event);
     Frame(2);
-    EXPECT_TRUE(FrameRateDrawn());
+    EXPECT_NE(atStart, FrameRateDrawn());
     SDL_PushEvent(&event);
     Frame(2);
-    EXPECT_FALSE(FrameRateDrawn());
+    EXPECT_EQ(atStart, FrameRateDrawn());
 }
