@@ -20,6 +20,15 @@ namespace {
 // Half an hour at 62.5 frames per second.
 constexpr int FrameLimit = 30 * 60 * 125 / 2;
 
+// Start times a level is played from. Under the emulator (the console
+// build's tests) a thousand games would take most of an hour: the first few
+// start times of each level run there, all of them in the desktop build.
+#ifdef TARVOLIN_EMULATED
+constexpr int StartTimes = 5;
+#else
+constexpr int StartTimes = 50;
+#endif
+
 } // namespace
 
 TEST(ShippedLevelsReadTest, EveryLevelLoadsWithABreakableBrick)
@@ -87,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsPlayTest, testing::ValuesIn(Shippe
                              return "level" + std::to_string(info.param);
                          });
 
-// The runs of the level check, from 50 start times per level: each clears
+// The runs of the level check, from StartTimes start times per level: each clears
 // its level within the runner's limit of game time, which no endless rally
 // would.
 class LevelRunScene : public ShippedDataScene {
@@ -108,7 +117,7 @@ class ShippedLevelsRunTest : public LevelRunScene, public testing::WithParamInte
 
 TEST_P(ShippedLevelsRunTest, ClearedFromEveryStartTime)
 {
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < StartTimes; ++k) {
         const time_t start = LevelRunner::StartTime(k);
         LevelRunner::Run run;
         ASSERT_TRUE(Play(GetParam(), start, run)) << "level " << GetParam();
