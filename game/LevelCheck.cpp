@@ -4,40 +4,31 @@
 #include "PlayField.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-// SDL on its dummy drivers for as long as it lives: a screen surface that
-// no window shows, and a mixer that plays into nothing.
+// SDL on its dummy video driver for as long as it lives: a screen surface
+// that no window shows. The audio device stays closed, so the game's sounds
+// load as silence and never play: a check runs many times faster than play,
+// and a mixer would only run out of channels.
 class HeadlessSDL {
 public:
     HeadlessSDL()
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) < 0) {
+        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             problem = SDL_GetError();
             return;
         }
         started = true;
-        if (!SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE)) {
+        if (!SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE))
             problem = SDL_GetError();
-            return;
-        }
-        if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512) < 0) {
-            problem = Mix_GetError();
-            return;
-        }
-        mixer = true;
     }
     ~HeadlessSDL()
     {
-        if (mixer)
-            Mix_CloseAudio();
         if (started)
             SDL_Quit();
     }
@@ -49,7 +40,6 @@ public:
 
 private:
     bool started = false;
-    bool mixer = false;
     std::string problem;
 };
 

@@ -1,6 +1,6 @@
 // The level check of the real game program: "--check-level=FILE" with
 // "--check-runs=N" prints one line per run, or one error line and status 1,
-// and never needs a display or a sound card.
+// and never needs a display or a sound card, nor plays a sound.
 #include "GameProcess.h"
 #include "LevelFormat.h"
 #include "LevelRunner.h"
@@ -102,6 +102,11 @@ TEST_P(CheckLevelRunsTest, PrintsOneLinePerRun)
         EXPECT_GT(time, 0) << line;
         EXPECT_LT(time, LevelRunner::LimitSeconds) << line;
     }
+    // Nothing to say in the log: no sound plays, so no mixer runs short of
+    // channels while the runs go many times faster than play.
+    EXPECT_EQ((std::vector<std::string>{"starting application", "stopping application"}),
+              game.LogLines())
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckLevelTest, CheckLevelRunsTest,
