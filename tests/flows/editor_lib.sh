@@ -4,7 +4,8 @@
 # editor's fixed layout.
 #   usage: . lib.sh <run folder> <scratch folder>; . editor_lib.sh
 
-# The editor, the shipped media and levels; "tarvolin" is the stand-in.
+# The editor, the shipped media and levels; "tarvolin" is the stand-in, or
+# with "real" the game program itself.
 editor_folder() {
     rm -f data
     mkdir -p data/levels editor
@@ -12,7 +13,11 @@ editor_folder() {
     for media in images fonts sounds music; do ln -s "$RUN_DIR/data/$media" data/$media; done
     cp "$RUN_DIR"/data/levels/level*.txt data/levels/
     ln -s "$RUN_DIR/editor/images" editor/images
-    write_fake_game
+    if [ "${1:-}" = real ]; then
+        cp "$RUN_DIR/tarvolin" .
+    else
+        write_fake_game
+    fi
 }
 
 # Stands in for the game's two editor modes: the test launch plays until
