@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +57,33 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// A run's line read back: it matches only when writing its fields again in
+// the form the level editor reads gives the same line, character for
+// character.
+struct RunLine {
+    int run = 0;
+    long start = 0;
+    char result[16] = {};
+    double time = 0;
+    int hits = 0;
+    int untouched = 0;
+    double sinceHit = 0;
+};
+
+bool ReadRunLine(const std::string& line, RunLine& r)
+{
+    if (std::sscanf(line.c_str(),
+                    "check run=%d start=%ld result=%15[a-z] time=%lf hits=%d untouched=%d "
+                    "since-hit=%lf",
+                    &r.run, &r.start, r.result, &r.time, &r.hits, &r.untouched, &r.sinceHit) != 7)
+        return false;
+    char again[256];
+    std::snprintf(again, sizeof again,
+                  "check run=%d start=%ld result=%s time=%.1f hits=%d untouched=%d since-hit=%.1f",
+                  r.run, r.start, r.result, r.time, r.hits, r.untouched, r.sinceHit);
+    return line == again;
+}
+
 struct RunsCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -82,25 +109,20 @@ TEST_P(CheckLevelRunsTest, PrintsOneLinePerRun)
     ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << c.name << ": still running";
     EXPECT_EQ(0, game.ExitStatus()) << c.name << ": " << game.Output();
 
-    const std::regex form("check run=([0-9]+) start=([0-9]+) result=(cleared|lost|timeout) "
-                          "time=([0-9]+\\.[0-9]) hits=([0-9]+) untouched=([0-9]+) "
-                          "since-hit=([0-9]+\\.[0-9])");
     const std::vector<std::string> lines = Lines(game.Output());
     ASSERT_EQ(size_t(c.runs), lines.size()) << c.name << ": " << game.Output();
     for (int k = 1; k <= c.runs; ++k) {
         const std::string& line = lines[k - 1];
-        std::smatch words;
-        ASSERT_TRUE(std::regex_match(line, words, form)) << c.name << ": " << line;
-        EXPECT_EQ(std::to_string(k), words[1]) << line;
-        EXPECT_EQ(std::to_string(LevelRunner::StartTime(k - 1)), words[2]) << line;
-        EXPECT_EQ(c.result, words[3].str()) << c.name << ": " << line;
-        EXPECT_EQ(std::to_string(c.hits), words[5]) << c.name << ": " << line;
-        EXPECT_EQ(std::to_string(c.untouched), words[6]) << c.name << ": " << line;
-        const double time = std::stod(words[4]);
-        const double sinceHit = std::stod(words[7]);
-        EXPECT_LE(sinceHit, time) << line;
-        EXPECT_GT(time, 0) << line;
-        EXPECT_LT(time, LevelRunner::LimitSeconds) << line;
+        RunLine run;
+        ASSERT_TRUE(ReadRunLine(line, run)) << c.name << ": " << line;
+        EXPECT_EQ(k, run.run) << line;
+        EXPECT_EQ(long(LevelRunner::StartTime(k - 1)), run.start) << line;
+        EXPECT_EQ(std::string(c.result), run.result) << c.name << ": " << line;
+        EXPECT_EQ(c.hits, run.hits) << c.name << ": " << line;
+        EXPECT_EQ(c.untouched, run.untouched) << c.name << ": " << line;
+        EXPECT_LE(run.sinceHit, run.time) << line;
+        EXPECT_GT(run.time, 0) << line;
+        EXPECT_LT(run.time, LevelRunner::LimitSeconds) << line;
     }
     // Nothing to say in the log: no sound plays, so no mixer runs short of
     // channels while the runs go many times faster than play.
