@@ -1,5 +1,6 @@
 #include "fwSDLImage.h"
 
+#include "SDLApp.h"
 #include "fwLog.h"
 
 #include <SDL_image.h>
@@ -32,12 +33,20 @@ bool fwSDLImage::LoadFromFile(const char* file)
         theLog.Write(IMG_GetError());
         return false;
     }
-    // SDL_DisplayFormat crashes instead of failing when no video mode is set.
+    // Converted to the format of the surface the game draws into: the
+    // display's, unless the game draws into a picture of its own (the
+    // desktop's window shows it in the display's format). SDL_DisplayFormat
+    // crashes instead of failing when no video mode is set.
     SDL_Surface* converted = nullptr;
-    if (SDL_GetVideoSurface())
-        converted = SDL_DisplayFormat(decoded);
-    else
+    const SDL_Surface* screen = SDLApp::Screen();
+    if (!SDL_GetVideoSurface())
         SDL_SetError("No video mode has been set");
+    else if (screen && screen != SDL_GetVideoSurface())
+        converted = SDL_ConvertSurface(
+            decoded, screen->format,
+            SDL_SWSURFACE | (decoded->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK)));
+    else
+        converted = SDL_DisplayFormat(decoded);
     if (!converted) {
         std::fprintf(stderr, "%s\n", SDL_GetError());
         SDL_FreeSurface(decoded);

@@ -1,5 +1,5 @@
 // A picture: an image file decoded once through SDL_image and converted to the
-// screen's pixel format for fast drawing.
+// pixel format of the screen the game draws into, for fast drawing.
 //
 // Menus, the loading screen and the play field draw images whole; sprites
 // (fwSDLSprite) draw cells of them. The decoded source surface is kept as

@@ -12,10 +12,6 @@ namespace {
 
 const char* const Title = "Tarvolin";
 const char* const IconFile = "data/images/icon.png";
-// The game draws in 16 bits; asking SDL for 16 bits gets exactly that format
-// on any desktop (SDL converts when it shows the window), so the game's
-// pictures, converted to the display's format, suit the game's surface too.
-constexpr int Depth = 16;
 
 } // namespace
 
@@ -32,6 +28,15 @@ void DesktopWindow::MeasureDesktop()
     // Before the first video mode SDL reports the desktop's own resolution.
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     SetDesktopSize(info ? info->current_w : 0, info ? info->current_h : 0);
+    // A 15-bit desktop reads as 16 bits a pixel; its masks tell, and the
+    // table is made from the format the display then has.
+    SetDesktopDepth(info && info->vfmt ? info->vfmt->BitsPerPixel : 0);
+}
+
+void DesktopWindow::SetDesktopDepth(int bits)
+{
+    const bool direct = bits == 15 || bits == 16 || bits == 24 || bits == 32;
+    depth = direct ? bits : ColourTable::PictureDepth;
 }
 
 void DesktopWindow::SetDesktopSize(int width, int height)
@@ -79,18 +84,21 @@ bool DesktopWindow::Open(bool wantFullScreen)
         // A desktop of unknown size: full screen at the window's size.
         flags |= SDL_FULLSCREEN;
     }
-    SDL_Surface* opened = SDL_SetVideoMode(width, height, Depth, flags);
-    if (!opened)
+    // On failure SDL has already closed the display that was open.
+    display = SDL_SetVideoMode(width, height, depth, flags);
+    if (!display)
         return false;
-    display = opened;
+    sameFormat = ColourTable::IsPictureFormat(*display->format);
+    if (!sameFormat)
+        colours.Make(*display->format);
     fullScreen = wantFullScreen;
     originX = (display->w - ScreenScaler::PictureWidth * factor) / 2;
     originY = (display->h - ScreenScaler::PictureHeight * factor) / 2;
     if (!picture) {
-        const SDL_PixelFormat* format = display->format;
         picture = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenScaler::PictureWidth,
-                                       ScreenScaler::PictureHeight, Depth, format->Rmask,
-                                       format->Gmask, format->Bmask, 0);
+                                       ScreenScaler::PictureHeight, ColourTable::PictureDepth,
+                                       ColourTable::PictureRmask, ColourTable::PictureGmask,
+                                       ColourTable::PictureBmask, 0);
         if (!picture)
             return false;
     }
@@ -107,7 +115,8 @@ bool DesktopWindow::Toggle()
     if (Open(!fullScreen))
         return true;
     theLog.Write("DesktopWindow::Toggle", SDL_GetError());
-    Open(fullScreen);
+    if (!Open(fullScreen))
+        theLog.Write("DesktopWindow::Toggle", SDL_GetError());
     return false;
 }
 
@@ -115,7 +124,11 @@ void DesktopWindow::Present()
 {
     if (!display || !picture)
         return;
-    ScreenScaler::Scale(picture, display, factor, originX, originY);
+    if (sameFormat)
+        ScreenScaler::Scale(picture, display, factor, originX, originY);
+    else
+        ScreenScaler::ScaleConverting(picture, display, factor, originX, originY,
+                                      colours.Pixels());
     SDL_UpdateRect(display, originX, originY, ScreenScaler::PictureWidth * factor,
                    ScreenScaler::PictureHeight * factor);
 }

@@ -227,6 +227,11 @@ SDLApp* SDLApp::Instance()
     return instance;
 }
 
+SDL_Surface* SDLApp::Screen()
+{
+    return instance ? instance->screen : nullptr;
+}
+
 void SDLApp::NotifyMusicFinished()
 {
     musicFinished = true;

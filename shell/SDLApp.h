@@ -88,6 +88,10 @@ public:
     bool frameRateShown;
 
     static SDLApp* Instance();
+    // The surface the game draws into (`screen`) of the one SDLApp; null
+    // without one or before its video has started. Pictures are converted to
+    // its format: on the desktop the display's may differ.
+    static SDL_Surface* Screen();
     // Readies the folders before anything is read or written: on the desktop
     // finds the data and changes to its folder, and chooses where written
     // files go (RunFolder). Empty on success, otherwise the text to report.

@@ -126,6 +126,16 @@ void SDLApp::TranslateEvent(const SDL_Event& event)
             (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
             platform->window.Toggle();
             platform->choiceMade = true;
+            // Neither mode could be had: with nothing left to draw on, the
+            // game ends and says why.
+            if (!platform->window.Display()) {
+                static char message[256];
+                std::snprintf(message, sizeof message,
+                              "the display was lost switching between window and full screen "
+                              "(%s)",
+                              SDL_GetError());
+                Fail(message);
+            }
         }
         break;
     case SDL_MOUSEMOTION: platform->pointerX = platform->window.PictureX(event.motion.x); break;

@@ -3,7 +3,8 @@
 // that turns each game pixel into a square of factor x factor pixels.
 //
 // The game always draws into one 320 x 240 surface; the desktop window (or
-// the full screen) shows it through these, at flip time.
+// the full screen) shows it through these, at flip time, converting its
+// pixels to the display's format on the way where the two differ.
 #pragma once
 
 #include <SDL.h>
@@ -30,5 +31,10 @@ int WindowFactor(int desktopWidth, int desktopHeight);
 // as a factor x factor square. The two surfaces have the same pixel format of
 // 2, 3 or 4 bytes, and the enlarged picture lies inside target.
 void Scale(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y);
+// The same for a 16-bit source and a target of another format (2, 3 or 4
+// bytes a pixel): each source pixel becomes colours[pixel] (ColourTable) as
+// its square is written.
+void ScaleConverting(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y,
+                     const Uint32* colours);
 
 } // namespace ScreenScaler

@@ -1,10 +1,38 @@
-// The desktop's window on SDL's dummy video driver, which takes any size: a
-// desktop size is given to the window as a real desktop would report it.
+// The desktop's window on SDL's dummy video driver, which takes any size and
+// depth: a desktop size and depth are given to the window as a real desktop
+// would report them.
 #include "DesktopWindow.h"
+#include "SDLApp.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstring>
 #include <string>
+
+namespace {
+
+// A stand-in for SDL's SDL_SetVideoMode: SDL's own, unless told to refuse
+// the next few calls. A refused call does what SDL does when a mode cannot
+// be had: the display that was open is closed and freed, and no video
+// surface is left.
+int refusedModes = 0;
+
+} // namespace
+
+extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags)
+{
+    using SetVideoMode = SDL_Surface* (*)(int, int, int, Uint32);
+    static const auto sdls = reinterpret_cast<SetVideoMode>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
+    if (refusedModes == 0)
+        return sdls(width, height, bpp, flags);
+    --refusedModes;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("stand-in: no such video mode");
+    return nullptr;
+}
 
 namespace {
 
@@ -133,4 +161,125 @@ TEST_F(DesktopWindowTest, UnknownDesktopTakesAnyFactor)
     EXPECT_EQ(1, window.WindowFactor());
     EXPECT_EQ(nullptr, window.ChooseWindowFactor(8));
     EXPECT_EQ(8, window.WindowFactor());
+}
+
+// The display's own depth is what the window opens at, so SDL converts
+// nothing; the picture the game draws into stays 16-bit RGB 565, and what the
+// display shows is SDL's own conversion of it. A palette (or an unknown
+// depth) opens at the game's 16 bits. (The dummy driver cannot open 15 bits;
+// ColourTableTest covers those displays.)
+TEST_F(DesktopWindowTest, OpensAtTheDesktopsDepthShowingSdlsConversionOfThePicture)
+{
+    const struct {
+        int desktopBits;
+        int displayBits;
+    } cases[] = {
+        {.desktopBits = 32, .displayBits = 32}, {.desktopBits = 24, .displayBits = 24},
+        {.desktopBits = 16, .displayBits = 16}, {.desktopBits = 8, .displayBits = 16},
+        {.desktopBits = 0, .displayBits = 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktopBits);
+        for (const bool fullScreen : {false, true}) {
+            DesktopWindow window;
+            window.SetDesktopSize(1280, 800);
+            window.SetDesktopDepth(c.desktopBits);
+            ASSERT_TRUE(window.Open(fullScreen)) << SDL_GetError();
+            SDL_Surface* display = window.Display();
+            EXPECT_EQ(c.displayBits, display->format->BitsPerPixel);
+            EXPECT_EQ(display, SDL_GetVideoSurface()) << "no surface of SDL's own in between";
+            SDL_Surface* picture = window.Picture();
+            EXPECT_EQ(16, picture->format->BitsPerPixel);
+            EXPECT_EQ(0xF800u, picture->format->Rmask);
+            EXPECT_EQ(0x07E0u, picture->format->Gmask);
+            Paint(picture);
+            window.Present();
+
+            SDL_Surface* expected = SDL_ConvertSurface(picture, display->format, SDL_SWSURFACE);
+            ASSERT_NE(nullptr, expected);
+            const int bytes = display->format->BytesPerPixel;
+            const auto pixel = [bytes](SDL_Surface* surface, int x, int y) {
+                Uint32 value = 0;
+                std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                                        x * bytes,
+                            bytes);
+                Uint8 r, g, b;
+                SDL_GetRGB(value, surface->format, &r, &g, &b);
+                return r << 16 | g << 8 | b;
+            };
+            int wrong = 0;
+            for (int y = 0; y < 240 * 3; ++y)
+                for (int x = 0; x < 320 * 3; ++x)
+                    if (pixel(display, window.OriginX() + x, window.OriginY() + y) !=
+                            pixel(expected, x / 3, y / 3) &&
+                        wrong++ == 0)
+                        ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+            EXPECT_EQ(0, wrong);
+            if (fullScreen) {
+                EXPECT_EQ(0, pixel(display, 10, 10)) << "black around the picture";
+            }
+            SDL_FreeSurface(expected);
+        }
+    }
+}
+
+// Switching fails when the new mode cannot be had: the old one is set again.
+// If that fails too, no display is left, and nothing may be drawn into the
+// surface SDL freed.
+TEST_F(DesktopWindowTest, FailedToggleKeepsAValidDisplayOrNone)
+{
+    const struct {
+        int refused;
+        bool displayLeft;
+    } cases[] = {
+        {.refused = 1, .displayLeft = true},
+        {.refused = 2, .displayLeft = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        DesktopWindow window;
+        window.SetDesktopSize(1280, 800);
+        ASSERT_TRUE(window.Open(false));
+        refusedModes = c.refused;
+        EXPECT_FALSE(window.Toggle());
+        refusedModes = 0;
+        EXPECT_FALSE(window.FullScreen());
+        EXPECT_EQ(SDL_GetVideoSurface(), window.Display());
+        EXPECT_EQ(c.displayLeft, window.Display() != nullptr);
+        if (window.Display()) {
+            EXPECT_EQ(960, window.Display()->w);
+        }
+        Paint(window.Picture());
+        window.Present();
+    }
+}
+
+namespace {
+
+class ToggleApp : public SDLApp {
+public:
+    using SDLApp::RunFrame;
+};
+
+} // namespace
+
+// F11 when neither mode can be had ends the game with a message that says so.
+TEST_F(DesktopWindowTest, GameEndsWithAMessageWhenTheDisplayIsLost)
+{
+    ToggleApp app;
+    app.Initialize();
+    ASSERT_NE(nullptr, SDL_GetVideoSurface());
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&event);
+    refusedModes = 2;
+    app.RunFrame();
+    refusedModes = 0;
+    EXPECT_TRUE(app.QuitRequested());
+    ASSERT_NE(nullptr, app.Failure());
+    EXPECT_NE(std::string::npos, std::string(app.Failure()).find("display was lost"))
+        << app.Failure();
+    EXPECT_NE(std::string::npos, std::string(app.Failure()).find("no such video mode"))
+        << app.Failure();
 }
