@@ -4,6 +4,7 @@
 #include "TarvolinApp.h"
 
 #include "ConsoleKeys.h"
+#include "ScreenClear.h"
 
 #include <SDL.h>
 
@@ -31,7 +32,9 @@ void TarvolinApp::ClearScreen()
 {
     if (state == Playing && playField.CoversScreen())
         return;
-    SDLApp::ClearScreen();
+    if (ShowsMenuBackground() && ScreenClear::CoveredBy(MenuBackground(), screen))
+        return;
+    ScreenClear::Clear(screen);
 }
 
 void TarvolinApp::DrawFrame(SDL_Surface* screen)

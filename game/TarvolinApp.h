@@ -211,9 +211,10 @@ public:
     // Keyboard letters in the name entry; Escape: back to the main menu, or
     // out of the game from there.
     void HandleEvent(const SDL_Event& event) override;
-    // In play over a background that covers the screen the clear is left
-    // out: every pixel is drawn anew anyway, and a full clear costs a third
-    // of a busy frame.
+    // Over a picture that covers the screen (play's background, the menus'
+    // background) the clear is left out: every pixel is drawn anew anyway,
+    // and SDL's full clear costs a third of a busy frame. Elsewhere the
+    // screen is cleared row by row.
     void ClearScreen() override;
     // The menu background of the chosen skin behind every screen but play.
     void DrawBackground(SDL_Surface* screen) override;
@@ -333,6 +334,9 @@ private:
     // The level the game on the play field reached.
     Sint32 LevelReached() const;
     bool ShowsMenuBackground();
+    // The menu background of the chosen skin, read when the skin changed;
+    // null when the skin has none.
+    fwSDLImage* MenuBackground();
     // Select pressed on a screen after play; acts on release.
     bool SelectPressed();
     void ListSkins();

@@ -9,7 +9,7 @@
 namespace {
 
 const std::string ImageFolder = "data/images/";
-const char* const MenuBackground = "menu.png";
+const char* const MenuBackgroundFile = "menu.png";
 
 } // namespace
 
@@ -26,21 +26,26 @@ bool TarvolinApp::ShowsMenuBackground()
     }
 }
 
-void TarvolinApp::DrawBackground(SDL_Surface* screen)
+fwSDLImage* TarvolinApp::MenuBackground()
 {
-    if (!ShowsMenuBackground())
-        return;
     const bool chosenSkin = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
     const std::string folder = chosenSkin ? ImageFolder + skins[skinIndex] + "/" : ImageFolder;
     if (folder != menuBackgroundFolder) {
         menuBackgroundFolder = folder;
         menuBackground.reset();
-        const std::string path = folder + MenuBackground;
+        const std::string path = folder + MenuBackgroundFile;
         // Only a picture that is there is loaded: its absence is no fault.
         auto image = std::make_unique<fwSDLImage>();
         if (FileExists(path.c_str()) && image->LoadFromFile(path.c_str()))
             menuBackground = std::move(image);
     }
-    if (menuBackground)
-        menuBackground->Draw(screen, 0, 0);
+    return menuBackground.get();
+}
+
+void TarvolinApp::DrawBackground(SDL_Surface* screen)
+{
+    if (!ShowsMenuBackground())
+        return;
+    if (fwSDLImage* picture = MenuBackground())
+        picture->Draw(screen, 0, 0);
 }
