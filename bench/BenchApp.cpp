@@ -24,24 +24,29 @@ bool BenchApp::Start(int windowFactor)
     return !quit;
 }
 
-bool BenchApp::Enter(BenchScene next, const char* pictureFile)
+bool BenchApp::Enter(BenchScene next, bool pictures)
 {
     scene = next;
-    drawPicture = false;
-    if (pictureFile) {
-        if (!picture.LoadFromDirectory("data/images", pictureFile))
-            return false;
-        drawPicture = true;
-    }
+    // The menu background read, then dropped or kept; a folder read anew
+    // brings it back.
+    menuBackgroundFolder.clear();
+    MenuBackground();
+    if (!pictures)
+        menuBackground.reset();
     switch (scene) {
     case BenchScene::Floor:
+    case BenchScene::FloorNoClear:
     case BenchScene::Scaled:
     case BenchScene::MainMenu: state = MainMenu; return true;
     case BenchScene::Options: state = OptionsMenu; return true;
     case BenchScene::Play:
         busy = std::make_unique<BusyPlay>(playField);
         state = Playing;
-        return busy->Start();
+        if (!playField.LoadMedia("") || !busy->Start())
+            return false;
+        if (!pictures)
+            playField.backgroundImage.reset();
+        return true;
     }
     return false;
 }
@@ -55,20 +60,16 @@ void BenchApp::Prepare()
     fpsTicks = SDL_GetTicks();
 }
 
-void BenchApp::DrawBackground(SDL_Surface* screen)
-{
-    TarvolinApp::DrawBackground(screen);
-    if (drawPicture)
-        picture.Draw(screen, 0, 0);
-}
-
 void BenchApp::Frame()
 {
-    if (scene == BenchScene::Floor || scene == BenchScene::Scaled) {
-        ClearScreen();
+    switch (scene) {
+    case BenchScene::Floor:
+    case BenchScene::Scaled:
+        SDLApp::ClearScreen();
         FlipScreen();
-    } else {
-        RunFrame();
+        break;
+    case BenchScene::FloorNoClear: FlipScreen(); break;
+    default: RunFrame(); break;
     }
 }
 

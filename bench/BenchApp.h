@@ -5,15 +5,15 @@
 #pragma once
 
 #include "TarvolinApp.h"
-#include "fwSDLImage.h"
 
 #include <memory>
 
 class BusyPlay;
 
 enum class BenchScene {
-    Floor,  // clear and flip only: the least any frame costs
-    Scaled, // the same with the picture shown three times enlarged (Start(3))
+    Floor,        // SDL's full clear and the flip: the reference of the ratios
+    FloorNoClear, // the flip alone: the least a frame costs where nothing clears
+    Scaled,       // the floor with the picture shown three times enlarged (Start(3))
     MainMenu,
     Options,
     Play, // a busy running play field (BusyPlay)
@@ -29,20 +29,21 @@ public:
     // window factor other than 0 is passed on as --scale.
     bool Start(int windowFactor = 0);
     // Puts the application into the scene's state. The play scene needs
-    // BusyPlay's level in "data/levels/". With a picture (a file of
-    // "data/images/"), every frame draws it over the whole screen first, as
-    // a background under the scene.
-    bool Enter(BenchScene scene, const char* picture = nullptr);
+    // BusyPlay's level in "data/levels/". With pictures the game draws its
+    // backgrounds as shipped (menu.png, background.png, each once, and then
+    // no clear); without, it shows them as a skin without pictures would, on
+    // a cleared screen.
+    bool Enter(BenchScene scene, bool pictures);
     // Runs before each frame and is not part of its cost: keeps a busy scene
     // busy, and gives the HUD the frame rate play shows (62 or 63, a new
     // figure once a second of play's clock), since the rate of frames run
     // without pacing, or under valgrind, means nothing.
     void Prepare();
-    // One frame of the scene entered: the floor scene clears and flips; the
-    // others run what the main loop runs in a frame (key states, events,
-    // clear, the three hooks, flip), without the sleep.
+    // One frame of the scene entered: the floor scenes clear (with SDL's
+    // fill) and flip, or only flip; the others run what the main loop runs
+    // in a frame (key states, events, clear, the three hooks, flip), without
+    // the sleep.
     void Frame();
-    void DrawBackground(SDL_Surface* screen) override;
     // Frames at the main loop's rate, one every 16 ms.
     void RunPaced(int frames);
     // Plays the shipped track of that file name as the game does, or, with
@@ -52,8 +53,6 @@ public:
 private:
     BenchScene scene = BenchScene::Floor;
     std::unique_ptr<BusyPlay> busy;
-    fwSDLImage picture;
-    bool drawPicture = false;
     int shownRate = 62;
     // When the next paced frame starts, in SDL's ticks.
     Uint32 nextFrame = 0;

@@ -3,6 +3,7 @@
 #include "LevelFormat.h"
 #include "PlayField.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -20,12 +21,15 @@ struct BallStart {
     float angle;
 };
 
-// Just below the bricks, flying up into them at different angles.
+// Just below the bricks, flying up into them at different angles: where a
+// lost ball is served again.
 constexpr BallStart BallStarts[Balls] = {{70, 130, 60}, {160, 125, 120}, {250, 135, 75}};
-// A ball that falls back below this line is put back at its start, so the
-// balls keep hitting bricks.
-constexpr int ReplaceLine = 150;
 constexpr int ShotColumns[] = {40, 120, 200, 280};
+// Power-ups fall from just below the bricks, in turn at these distances
+// from the paddle's left end: most are caught, some missed.
+constexpr int DropOffsets[] = {10, -60, 0, 20, 90, 5};
+constexpr int DropY = 120;
+constexpr int FramesBetweenDrops = 40;
 constexpr int ShotStartY = 200;
 // The fire key lets a shot go every 100 ms at most: every seventh frame.
 constexpr int FramesBetweenShots = 7;
@@ -86,11 +90,6 @@ bool BusyPlay::KeepBusy()
     RestoreBricks();
     while (field.balls.Count() < Balls)
         PlaceBall(*field.SpawnBall(0, 0), field.balls.Count() - 1);
-    for (int i = 0; i < Balls; ++i) {
-        taBall* ball = field.balls.BallAt(i);
-        if (ball && ball->y > ReplaceLine)
-            PlaceBall(*ball, i);
-    }
 
     ++frames;
     millisecond += FrameMilliseconds;
@@ -108,6 +107,8 @@ bool BusyPlay::KeepBusy()
     }
     if (frames % FramesBetweenShots == 0)
         FireShot();
+    if (frames % FramesBetweenDrops == 0)
+        DropPowerUp();
     return second;
 }
 
@@ -143,4 +144,12 @@ void BusyPlay::FireShot()
     shot->SetAlive();
     field.shots.Add(std::move(shot));
     running[0]->UseOne();
+}
+
+void BusyPlay::DropPowerUp()
+{
+    const int column =
+        std::clamp(field.paddleX + DropOffsets[nextDrop % std::size(DropOffsets)], 0, 300);
+    field.SpawnPowerUp(RunningKinds[nextDrop % RunningPowerUps].kind, column, DropY);
+    ++nextDrop;
 }

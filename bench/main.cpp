@@ -2,12 +2,15 @@
 //
 //   tarvolin-bench [Google Benchmark options]
 //       wall time per frame of each scene;
-//   tarvolin-bench count SCENE FRAMES
-//       runs FRAMES frames of one scene (floor, scaled, menu, options, play, and the
-//       last three over the shipped background pictures: menu-picture,
-//       options-picture, play-picture), each
-//       inside MeasuredFrame, for callgrind's --toggle-collect='MeasuredFrame(*'
-//       (and --dump-after='MeasuredFrame(BenchApp&)' for each frame's count);
+//   tarvolin-bench count SCENE FRAMES [SCALE]
+//       runs FRAMES frames of one scene (floor, floor-noclear, scaled, menu,
+//       options, play without the skin's background pictures, and
+//       menu-picture, options-picture, play-picture with them, as shipped),
+//       from the scene's first frame on, each inside MeasuredFrame, for
+//       callgrind's --toggle-collect='MeasuredFrame(*' (and
+//       --dump-after='MeasuredFrame(BenchApp&)' for each frame's count); with
+//       SCALE the game starts with --scale=SCALE (on a real display, run
+//       with SDL_VIDEODRIVER=x11);
 //   tarvolin-bench audio TRACK SECONDS
 //       the busy play scene paced as the main loop paces it, with the shipped
 //       music track of that name or "none" (sound effects only), for the audio
@@ -57,32 +60,34 @@ namespace {
 struct SceneName {
     const char* name;
     BenchScene scene;
-    // Drawn under the scene as its background; none for the game as it is.
-    const char* picture;
+    // The skin's background pictures drawn, as shipped.
+    bool pictures;
 };
 
 // "scaled" is counted only: it needs a game started with a window three times
 // enlarged, and the wall-time runs share one game.
 constexpr SceneName Scenes[] = {
-    {"floor", BenchScene::Floor, nullptr},
-    {"scaled", BenchScene::Scaled, nullptr},
-    {"menu", BenchScene::MainMenu, nullptr},
-    {"options", BenchScene::Options, nullptr},
-    {"play", BenchScene::Play, nullptr},
-    {"menu-picture", BenchScene::MainMenu, "menu.png"},
-    {"options-picture", BenchScene::Options, "menu.png"},
-    {"play-picture", BenchScene::Play, "background.png"},
+    {"floor", BenchScene::Floor, false},
+    {"floor-noclear", BenchScene::FloorNoClear, false},
+    {"scaled", BenchScene::Scaled, false},
+    {"menu", BenchScene::MainMenu, false},
+    {"options", BenchScene::Options, false},
+    {"play", BenchScene::Play, false},
+    {"menu-picture", BenchScene::MainMenu, true},
+    {"options-picture", BenchScene::Options, true},
+    {"play-picture", BenchScene::Play, true},
 };
 
-// Frames run before counting, so that every cache holds what a steady run
-// holds.
+// The frames of a scene's start: run before the wall-time runs, so that
+// every cache holds what a steady run holds; counted apart ("cold") by
+// bench/run.sh.
 constexpr int WarmUpFrames = 30;
 
 BenchApp* benchApp = nullptr;
 
 void FrameBenchmark(benchmark::State& state, const SceneName* scene)
 {
-    if (!benchApp->Enter(scene->scene, scene->picture)) {
+    if (!benchApp->Enter(scene->scene, scene->pictures)) {
         state.SkipWithError("the scene could not be set up");
         return;
     }
@@ -103,14 +108,12 @@ int Count(BenchApp& app, const char* sceneName, int frames)
     for (const SceneName& entry : Scenes) {
         if (std::strcmp(entry.name, sceneName) != 0)
             continue;
-        if (!app.Enter(entry.scene, entry.picture)) {
+        if (!app.Enter(entry.scene, entry.pictures)) {
             std::fprintf(stderr, "the scene %s could not be set up\n", sceneName);
             return 1;
         }
-        for (int i = 0; i < WarmUpFrames; ++i) {
-            app.Prepare();
-            app.Frame();
-        }
+        // From the first frame on: bench/run.sh tells the cold frames (the
+        // first WarmUpFrames) from the steady ones.
         for (int i = 0; i < frames; ++i) {
             app.Prepare();
             MeasuredFrame(app);
@@ -150,7 +153,7 @@ void MeasureMixing(void*, Uint8*, int bytes)
 
 int Audio(BenchApp& app, const char* track, int seconds)
 {
-    if (!app.Enter(BenchScene::Play) || !app.ChooseMusic(track)) {
+    if (!app.Enter(BenchScene::Play, true) || !app.ChooseMusic(track)) {
         std::fprintf(stderr, "the scene or the track %s could not be set up\n", track);
         return 1;
     }
@@ -207,13 +210,16 @@ int main(int argc, char** argv)
         if (argc == 3 && std::strcmp(argv[1], "session") == 0)
             return Session(started, std::atoi(argv[2]));
 
-        const bool scaled = argc == 4 && std::strcmp(argv[2], "scaled") == 0;
+        const bool counting = (argc == 4 || argc == 5) && std::strcmp(argv[1], "count") == 0;
+        int scale = counting && argc == 5 ? std::atoi(argv[4]) : 0;
+        if (counting && std::strcmp(argv[2], "scaled") == 0)
+            scale = 3;
         auto app = std::make_unique<BenchApp>();
-        if (!app->Start(scaled ? 3 : 0)) {
+        if (!app->Start(scale)) {
             std::fprintf(stderr, "the loading screen failed; see log.txt\n");
             return 1;
         }
-        if (argc == 4 && std::strcmp(argv[1], "count") == 0)
+        if (counting)
             return Count(*app, argv[2], std::atoi(argv[3]));
         if (argc == 4 && std::strcmp(argv[1], "audio") == 0)
             return Audio(*app, argv[2], std::atoi(argv[3]));

@@ -3,7 +3,12 @@
 # the tables of figures that docs/performance.md keeps:
 #   - instructions of each frame of each scene, counted by callgrind inside
 #     MeasuredFrame only, so the figures repeat on a busy machine: mean,
-#     median, 99th percentile and worst frame, and their ratios to the floor;
+#     median, 99th percentile and worst frame of the steady frames, the worst
+#     of a cold start (the scene's first 30 frames included), and their
+#     ratios to the floor;
+#   - the real desktop frame: the menu and busy play in a real X window
+#     (Xvfb, started here and stopped again) at 24 and at 16 bits a pixel,
+#     three times enlarged;
 #   - instructions of the audio thread (music decoding and mixing) per 16 ms
 #     of busy play, with each shipped track and with sound effects only;
 #   - peak heap (massif) and peak resident memory (GNU time) of a paced play
@@ -21,6 +26,8 @@ out=$build/bench-results
 frames=${FRAMES:-1000}
 audio_seconds=${AUDIO_SECONDS:-10}
 seconds=${SESSION_SECONDS:-60}
+# The first frames of a scene, counted apart as its cold start.
+cold=30
 # The console: 200 MHz, one frame every 16 ms.
 budget=3200000
 
@@ -30,26 +37,50 @@ mkdir -p "$out"
 # The program's log.txt lands here too.
 cd "$out"
 
-echo "Counting instructions of each frame ($frames frames a scene)..."
-for scene in floor scaled menu options play menu-picture options-picture play-picture; do
+# count NAME SCENE [SCALE]: the frames of one scene, each counted on its own,
+# into frames.NAME, and its figures into instructions.txt. The command before
+# it (a display to run under) comes from $run_under.
+run_under=
+count() {
+    name=$1
+    shift
     # One dump after each measured frame, all in one file: each dump's
     # totals are one frame's instructions.
-    valgrind --tool=callgrind --callgrind-out-file="callgrind.$scene" \
+    $run_under valgrind --tool=callgrind --callgrind-out-file="callgrind.$name" \
         --toggle-collect='MeasuredFrame(*' --dump-after='MeasuredFrame(BenchApp&)' \
-        --combine-dumps=yes "$bench" count "$scene" "$frames" >"count.$scene.log" 2>&1
+        --combine-dumps=yes "$bench" count "$1" $((frames + cold)) ${2:-} >"count.$name.log" 2>&1
     awk '/^desc: Trigger: --dump-after/ {frame = 1} /^totals:/ {if (frame) print $2; frame = 0}' \
-        "callgrind.$scene" >"frames.$scene"
-    sort -n "frames.$scene" | awk -v scene="$scene" '
+        "callgrind.$name" >"frames.$name"
+    cold_worst=$(sort -n "frames.$name" | tail -1)
+    tail -n +$((cold + 1)) "frames.$name" | sort -n | awk -v scene="$name" -v cold="$cold_worst" '
         {count[NR] = $1; sum += $1}
         END {
             p99 = int(NR * 0.99); if (p99 < NR * 0.99) p99++
-            printf "%s %d %d %d %d %d\n", scene, NR, sum / NR, count[int((NR + 1) / 2)], count[p99], count[NR]
+            printf "%s %d %d %d %d %d %d\n", scene, NR, sum / NR, count[int((NR + 1) / 2)], count[p99], count[NR], cold
         }' >>instructions.txt
+}
+
+echo "Counting instructions of each frame ($cold cold and $frames steady frames a scene)..."
+for scene in floor floor-noclear scaled menu options play menu-picture options-picture play-picture; do
+    count "$scene" "$scene"
 done
+
+echo "Counting the real desktop frame in an X window (Xvfb, 1280 x 800, x3)..."
+# xvfb-run starts a server of that depth for the one command and stops it.
+in_xvfb() { xvfb-run -a -s "-screen 0 1280x800x$depth -nolisten tcp" "$@"; }
+export SDL_VIDEODRIVER=x11
+run_under=in_xvfb
+for depth in 24 16; do
+    count "window$depth-menu" menu-picture 3
+    count "window$depth-play" play-picture 3
+done
+run_under=
+export SDL_VIDEODRIVER=dummy
+
 # callgrind_annotate does not add up combined dumps right: the profile of the
 # busy play frame comes from a run of its own.
 valgrind --tool=callgrind --callgrind-out-file=callgrind.play-profile \
-    --toggle-collect='MeasuredFrame(*' "$bench" count play "$frames" >count.play-profile.log 2>&1
+    --toggle-collect='MeasuredFrame(*' "$bench" count play-picture "$frames" >count.play-profile.log 2>&1
 callgrind_annotate --inclusive=no callgrind.play-profile >play-self.txt 2>/dev/null
 callgrind_annotate --inclusive=yes callgrind.play-profile >play-inclusive.txt 2>/dev/null
 
@@ -90,50 +121,71 @@ grouped='function grouped(n,   s) {
 }'
 
 echo
-echo "Instructions per frame ($frames frames a scene):"
+echo "Instructions per frame ($frames steady frames a scene after $cold cold ones):"
 echo
-echo "| Scene | Mean | Median | 99th percentile | Worst | Mean / floor | Worst / floor | Share of the console's frame budget (mean, worst) | Wall time per frame (this machine) |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| Scene | Mean | Median | 99th percentile | Worst | Cold worst | Mean / floor | Worst / floor | Cold worst / floor | Share of the console's frame budget (mean, worst) | Wall time per frame (this machine) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 awk -v budget="$budget" "$grouped"'
     FNR == NR { if ($1 ~ /^"Frame\//) { split($1, part, "[/\"]"); wall[part[3]] = $3 } ; next }
-    { mean[$1] = $3; median[$1] = $4; p99[$1] = $5; worst[$1] = $6; order[++n] = $1 }
+    { mean[$1] = $3; median[$1] = $4; p99[$1] = $5; worst[$1] = $6; cold[$1] = $7; order[++n] = $1 }
     END {
-        names["floor"] = "floor (clear and flip)"; names["menu"] = "main menu"
-        names["scaled"] = "floor, window x3 (clear and enlarged flip)"
-        names["options"] = "options menu"; names["play"] = "busy play frame"
-        names["menu-picture"] = "main menu over menu.png"
-        names["options-picture"] = "options menu over menu.png"
-        names["play-picture"] = "busy play frame over background.png"
+        names["floor"] = "floor (SDL clear and flip)"
+        names["floor-noclear"] = "floor without the clear (flip only)"
+        names["scaled"] = "floor, window x3 (clear and enlarged flip, 16-bit dummy display)"
+        names["menu"] = "main menu, no picture (cleared)"
+        names["options"] = "options menu, no picture (cleared)"
+        names["play"] = "busy play frame, no picture (cleared)"
+        names["menu-picture"] = "main menu over its menu.png (as shipped)"
+        names["options-picture"] = "options menu over its menu.png (as shipped)"
+        names["play-picture"] = "busy play frame over its background.png (as shipped)"
+        names["window24-menu"] = "real window, 24-bit X display, x3: main menu"
+        names["window24-play"] = "real window, 24-bit X display, x3: busy play frame"
+        names["window16-menu"] = "real window, 16-bit X display, x3: main menu"
+        names["window16-play"] = "real window, 16-bit X display, x3: busy play frame"
         floor_ = mean["floor"]
         for (i = 1; i <= n; ++i) {
             s = order[i]
-            printf "| %s | %s | %s | %s | %s | %.2f | %.2f | %.1f %%, %.1f %% | %s |\n", names[s],
+            desktop = s ~ /^(window|scaled)/
+            printf "| %s | %s | %s | %s | %s | %s | %.2f | %.2f | %.2f | %s | %s |\n", names[s],
                 grouped(mean[s]), grouped(median[s]), grouped(p99[s]), grouped(worst[s]),
-                mean[s] / floor_, worst[s] / floor_, 100 * mean[s] / budget, 100 * worst[s] / budget,
+                grouped(cold[s]), mean[s] / floor_, worst[s] / floor_, cold[s] / floor_,
+                desktop ? "(desktop only)" : sprintf("%.1f %%, %.1f %%", 100 * mean[s] / budget, 100 * worst[s] / budget),
                 (s in wall) ? sprintf("%.0f µs", wall[s]) : "not timed"
         }
     }' FS=, wall.csv FS=' ' instructions.txt
 echo
 echo "The share takes one x86 instruction as one cycle of the console's 200 MHz ARM"
 echo "(3.2 M cycles a 16 ms frame): only a proxy. The ARM has no FPU, so float-heavy"
-echo "code costs far more there. The scenes over a picture draw the default skin's"
-echo "background image under the scene first (the game does not draw it yet)."
+echo "code costs far more there. The scenes without a picture show the game as a"
+echo "skin without background pictures would: on a cleared screen."
 echo
 echo "| Target | Limit | Measured | |"
 echo "|---|---:|---:|---|"
-awk -v budget="$budget" '
-    { mean[$1] = $3; worst[$1] = $6 }
-    function row(what, limit, value, shown) {
-        printf "| %s | at most %s | %s | %s |\n", what, limit, shown, value <= limit + 0 ? "met" : "not met"
+awk -v budget="$budget" "$grouped"'
+    { mean[$1] = $3; worst[$1] = $6; cold[$1] = $7 }
+    function row(what, limit, met, shown) {
+        printf "| %s | at most %s | %s | %s |\n", what, limit, shown, met ? "met" : "not met"
     }
+    function ratio(what, limit, value) { row(what, limit, value / f <= limit + 0, sprintf("%.2f", value / f)) }
+    function count(what, limit, value) { row(what, grouped(limit), value <= limit, grouped(value)) }
     END {
         f = mean["floor"]
-        row("Main menu, mean / floor", "1.5", mean["menu"] / f, sprintf("%.2f", mean["menu"] / f))
-        row("Options menu, mean / floor", "1.5", mean["options"] / f, sprintf("%.2f", mean["options"] / f))
-        row("Busy play frame, mean / floor", "2.0", mean["play"] / f, sprintf("%.2f", mean["play"] / f))
-        row("Busy play frame, worst / floor", "2.5", worst["play"] / f, sprintf("%.2f", worst["play"] / f))
-        row("Busy play frame, mean share of the frame budget", "10", 100 * mean["play"] / budget,
+        ratio("Main menu, mean / floor", "1.5", mean["menu"])
+        ratio("Main menu over its picture, mean / floor", "1.5", mean["menu-picture"])
+        ratio("Options menu, mean / floor", "1.5", mean["options"])
+        ratio("Options menu over its picture, mean / floor", "1.5", mean["options-picture"])
+        ratio("Busy play frame, mean / floor", "2.0", mean["play"])
+        ratio("Busy play frame over its picture, mean / floor", "2.0", mean["play-picture"])
+        ratio("Busy play frame, worst / floor", "2.5", worst["play"])
+        ratio("Busy play frame over its picture, worst / floor", "2.5", worst["play-picture"])
+        ratio("Busy play frame, cold worst / floor", "3.0", cold["play"])
+        ratio("Busy play frame over its picture, cold worst / floor", "3.0", cold["play-picture"])
+        ratio("Main menu over its picture, cold worst / floor", "3.0", cold["menu-picture"])
+        ratio("Options menu over its picture, cold worst / floor", "3.0", cold["options-picture"])
+        row("Busy play frame, mean share of the frame budget", "10 %", 100 * mean["play"] / budget <= 10,
             sprintf("%.1f %%", 100 * mean["play"] / budget))
+        count("Real window, 24-bit display, x3: busy play frame, mean", 1500000, mean["window24-play"])
+        count("Real window, 24-bit display, x3: main menu, mean", 1200000, mean["window24-menu"])
     }' instructions.txt
 echo
 echo "Audio thread (SDL_mixer: music decoding and mixing) during busy play paced at 16 ms a frame,"

@@ -301,6 +301,9 @@ protected:
     // How the game on the play field ended; cleared for each new game.
     bool gameLost = false;
     bool gameWon = false;
+    // The menu background of the chosen skin, read when the skin changed;
+    // null when the skin has none.
+    fwSDLImage* MenuBackground();
     // The menu background and the skin folder it was looked for in.
     std::unique_ptr<fwSDLImage> menuBackground;
     std::string menuBackgroundFolder;
@@ -334,9 +337,6 @@ private:
     // The level the game on the play field reached.
     Sint32 LevelReached() const;
     bool ShowsMenuBackground();
-    // The menu background of the chosen skin, read when the skin changed;
-    // null when the skin has none.
-    fwSDLImage* MenuBackground();
     // Select pressed on a screen after play; acts on release.
     bool SelectPressed();
     void ListSkins();
