@@ -12,7 +12,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test install assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench \
+.PHONY: all deps build run test install assets fuzz fuzz-smoke fuzz-deps fuzz-build test-asan bench bench-peer \
 	console-deps console test-console console-package console-bench
 
 all: build
@@ -43,16 +43,26 @@ assets:
 	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/make_assets.py
 
-# The benchmarks (bench/): instructions per frame of four scenes (callgrind),
-# peak heap, peak resident memory and start-up time of a play session, wall
-# time per frame; prints the table that docs/performance.md keeps. Configures
-# again, so a build folder made before Google Benchmark was installed gets the
+# The benchmarks (bench/): instructions per frame of each scene (callgrind),
+# with the game's menu and busy play in a real X window at 24 and 16 bits
+# (Xvfb, started and stopped by the script), the audio thread, peak heap,
+# peak resident memory and start-up time of a play session, wall time per
+# frame; prints the tables that docs/performance.md keeps. Configures again,
+# so a build folder made before Google Benchmark was installed gets the
 # benchmark program.
 bench:
 	@scripts/install-deps.sh build bench
 	cmake -S . -B $(BUILD) -G Ninja -DTARVOLIN_WERROR=ON
 	cmake --build $(BUILD) --target tarvolin-bench -j $(JOBS)
 	bench/run.sh $(BUILD)
+
+# The game side by side with Debian's LBreakout2 in one Xvfb: CPU time of
+# each game and of the X server, a minute in the main menu and a minute in
+# play each (bench/peer.sh); installs lbreakout2 when it is missing.
+bench-peer:
+	@scripts/install-deps.sh build peer
+	cmake --build $(BUILD) --target tarvolin -j $(JOBS)
+	bench/peer.sh $(BUILD)
 
 # libFuzzer targets, built with clang in their own folder (every library gets
 # the fuzzer's coverage hooks and the sanitizers). "fuzz" runs each target for

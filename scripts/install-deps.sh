@@ -2,7 +2,7 @@
 # Installs the Debian packages that the named groups need and that are not
 # installed yet. Quiet when nothing is missing. Runs apt-get as root, or
 # through sudo.
-#   scripts/install-deps.sh build test assets bench fuzz console
+#   scripts/install-deps.sh build test assets bench peer fuzz console
 set -eu
 
 packages_for() {
@@ -10,7 +10,10 @@ packages_for() {
     build) echo "g++ cmake ninja-build pkg-config make libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev qt6-base-dev" ;;
     test) echo "libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils procps fonts-dejavu-core python3 python3-pil python3-numpy desktop-file-utils" ;;
     assets) echo "python3 python3-pil python3-numpy sox vorbis-tools imagemagick fonts-dejavu-core fonts-roboto-unhinted fonts-league-spartan" ;;
-    bench) echo "libbenchmark-dev valgrind time" ;;
+    # The benchmark's real-window scenes run under Xvfb (xvfb-run).
+    bench) echo "libbenchmark-dev valgrind time xvfb xauth" ;;
+    # Side by side with a peer game (bench/peer.sh).
+    peer) echo "lbreakout2 xvfb xdotool imagemagick x11-utils procps" ;;
     fuzz) echo "clang libclang-rt-14-dev" ;;
     # The ARM cross build and its emulated tests; the SDL libraries for ARM
     # come from scripts/console-sysroot.sh, not from the machine's packages.
