@@ -40,6 +40,42 @@ void RepeatRow(Uint8* firstRow, ptrdiff_t pitch, size_t bytes, int factor)
         std::memcpy(firstRow + k * pitch, firstRow, bytes);
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit pixels as their squares for the factors that enlarge most
+// pictures: the vectors of the enlarged row, each stored into every one of
+// the Factor rows (2 to 4).
+template <int Factor>
+inline void StoreSquares16(__m128i eight, Uint8* out, ptrdiff_t pitch)
+{
+    static_assert(Factor >= 2 && Factor <= 4);
+    __m128i vectors[Factor];
+    if constexpr (Factor == 2) {
+        vectors[0] = _mm_unpacklo_epi16(eight, eight);
+        vectors[1] = _mm_unpackhi_epi16(eight, eight);
+    } else if constexpr (Factor == 3) {
+        // p0 p0 p0 p1 | p1 p1 p2 p2, p2 p3 p3 p3 | p4 p4 p4 p5,
+        // p5 p5 p6 p6 | p6 p7 p7 p7: each half a shuffle of one half.
+        vectors[0] = _mm_unpacklo_epi64(_mm_shufflelo_epi16(eight, _MM_SHUFFLE(1, 0, 0, 0)),
+                                        _mm_shufflelo_epi16(eight, _MM_SHUFFLE(2, 2, 1, 1)));
+        vectors[1] = _mm_castpd_si128(
+            _mm_move_sd(_mm_castsi128_pd(_mm_shufflehi_epi16(eight, _MM_SHUFFLE(1, 0, 0, 0))),
+                        _mm_castsi128_pd(_mm_shufflelo_epi16(eight, _MM_SHUFFLE(3, 3, 3, 2)))));
+        vectors[2] = _mm_unpackhi_epi64(_mm_shufflehi_epi16(eight, _MM_SHUFFLE(2, 2, 1, 1)),
+                                        _mm_shufflehi_epi16(eight, _MM_SHUFFLE(3, 3, 3, 2)));
+    } else {
+        const __m128i low = _mm_unpacklo_epi16(eight, eight);
+        const __m128i high = _mm_unpackhi_epi16(eight, eight);
+        vectors[0] = _mm_unpacklo_epi32(low, low);
+        vectors[1] = _mm_unpackhi_epi32(low, low);
+        vectors[2] = _mm_unpacklo_epi32(high, high);
+        vectors[3] = _mm_unpackhi_epi32(high, high);
+    }
+    for (int row = 0; row < Factor; ++row)
+        for (int j = 0; j < Factor; ++j)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + row * pitch + 16 * j), vectors[j]);
+}
+#endif
+
 // The same format on both sides: each source row is written once, pixel by
 // pixel, and copied whole for the remaining factor - 1 rows; x1 is a plain
 // copy of each row.
@@ -56,16 +92,33 @@ void ScaleRows(const Uint8* source, int sourcePitch, Uint8* target, int targetPi
         } else {
             const Pixel* in = reinterpret_cast<const Pixel*>(inRow);
             Pixel* out = reinterpret_cast<Pixel*>(firstRow);
-            for (int x = 0; x < width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // The 16-bit display: eight pixels at a time where the factor
+            // has a vector form, every row written from registers.
+            if constexpr (std::is_same_v<Pixel, Uint16> && Factor <= 4) {
+                for (; x + 8 <= width; x += 8) {
+                    const __m128i eight =
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+                    StoreSquares16<Factor>(eight, firstRow + x * Factor * 2, targetPitch);
+                }
+                out += x * Factor;
+                if (x == width)
+                    continue;
+            }
+#endif
+            Uint8* restStart = reinterpret_cast<Uint8*>(out);
+            for (; x < width; ++x) {
                 const Pixel pixel = in[x];
                 for (int k = 0; k < Factor; ++k)
                     out[k] = pixel;
                 out += Factor;
             }
-            RepeatRow(firstRow, targetPitch, rowBytes, Factor);
+            RepeatRow(restStart, targetPitch, reinterpret_cast<Uint8*>(out) - restStart, Factor);
         }
     }
 }
+
 
 // One source row from column `from` on, each pixel looked up in colours and
 // written as Factor display pixels of Bytes bytes into the first target row;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -47,42 +48,46 @@ class ScreenScalerTest : public testing::TestWithParam<Format> {};
 } // namespace
 
 // Each target pixel is the source pixel it lies over, by plain arithmetic;
-// the frame around the picture keeps its marker value.
-TEST_P(ScreenScalerTest, MatchesTheReferenceAtFactorsOneToThree)
+// the frame around the picture keeps its marker value. Besides the game's
+// picture, a source whose width leaves pixels after the last group of eight
+// that the vector loops take.
+TEST_P(ScreenScalerTest, MatchesTheReferenceAtFactorsOneToFour)
 {
     const Format& format = GetParam();
     const Uint32 mask = format.bits == 32 ? 0xFFFFFFFF : (1u << format.bits) - 1;
-    for (int factor = 1; factor <= 3; ++factor) {
-        SCOPED_TRACE(testing::Message() << format.name << " x" << factor);
-        SDL_Surface* source = Make(format, 320, 240);
-        const int originX = 7;
-        const int originY = 5;
-        SDL_Surface* target = Make(format, 320 * factor + 2 * originX, 240 * factor + 2 * originY);
-        std::srand(1234 + factor);
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 320; ++x)
-                Put(source, x, y, static_cast<Uint32>(std::rand()) & mask);
-        const Uint32 marker = 0x5A5A5A5A & mask;
-        for (int y = 0; y < target->h; ++y)
-            for (int x = 0; x < target->w; ++x)
-                Put(target, x, y, marker);
+    for (const auto& [w, h] : {std::pair{320, 240}, std::pair{13, 5}}) {
+        for (int factor = 1; factor <= 4; ++factor) {
+            SCOPED_TRACE(testing::Message() << format.name << " " << w << " x " << h << ", x" << factor);
+            SDL_Surface* source = Make(format, w, h);
+            const int originX = 7;
+            const int originY = 5;
+            SDL_Surface* target = Make(format, w * factor + 2 * originX, h * factor + 2 * originY);
+            std::srand(1234 + factor);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    Put(source, x, y, static_cast<Uint32>(std::rand()) & mask);
+            const Uint32 marker = 0x5A5A5A5A & mask;
+            for (int y = 0; y < target->h; ++y)
+                for (int x = 0; x < target->w; ++x)
+                    Put(target, x, y, marker);
 
-        ScreenScaler::Scale(source, target, factor, originX, originY);
+            ScreenScaler::Scale(source, target, factor, originX, originY);
 
-        int wrong = 0;
-        for (int y = 0; y < target->h; ++y) {
-            for (int x = 0; x < target->w; ++x) {
-                const bool inside = x >= originX && x < originX + 320 * factor && y >= originY &&
-                                    y < originY + 240 * factor;
-                const Uint32 expected =
-                    inside ? Raw(source, (x - originX) / factor, (y - originY) / factor) : marker;
-                if (Raw(target, x, y) != expected && wrong++ == 0)
-                    ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+            int wrong = 0;
+            for (int y = 0; y < target->h; ++y) {
+                for (int x = 0; x < target->w; ++x) {
+                    const bool inside = x >= originX && x < originX + w * factor && y >= originY &&
+                                        y < originY + h * factor;
+                    const Uint32 expected =
+                        inside ? Raw(source, (x - originX) / factor, (y - originY) / factor) : marker;
+                    if (Raw(target, x, y) != expected && wrong++ == 0)
+                        ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+                }
             }
+            EXPECT_EQ(0, wrong);
+            SDL_FreeSurface(target);
+            SDL_FreeSurface(source);
         }
-        EXPECT_EQ(0, wrong);
-        SDL_FreeSurface(target);
-        SDL_FreeSurface(source);
     }
 }
 
