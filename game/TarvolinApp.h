@@ -236,8 +236,15 @@ public:
     void LoadResources(SDL_Surface* screen);
     void LoadSettings();
     void SaveSettings();
+    // Each menu's frame: its picture (Paint...), then the keys.
     void DrawMainMenu(SDL_Surface* screen);
     void DrawOptions(SDL_Surface* screen);
+    void PaintMainMenu(SDL_Surface* screen);
+    void PaintOptions(SDL_Surface* screen);
+    // Paints the main and the options menu once over the menu background on
+    // a surface of the screen's format, at the end of the loading screen, so
+    // that their texts are rendered then rather than in their first frames.
+    void PrepareMenus(SDL_Surface* screen);
     void DrawCredits(SDL_Surface* screen);
     void DrawHighScores(SDL_Surface* screen);
     void DrawNameEntry(SDL_Surface* screen);

@@ -2,6 +2,8 @@
 // shell's frame, once for each of its six steps.
 #include "TarvolinApp.h"
 
+#include "ScreenClear.h"
+
 #include <SDL_mixer.h>
 
 namespace {
@@ -63,4 +65,33 @@ void TarvolinApp::LoadResources(SDL_Surface* screen)
         FlipScreen();
         SDL_Delay(StepWait);
     }
+    if (!quit)
+        PrepareMenus(screen);
+}
+
+void TarvolinApp::PrepareMenus(SDL_Surface* screen)
+{
+    const SDL_PixelFormat* format = screen->format;
+    SDL_Surface* scratch =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, format->BitsPerPixel,
+                             format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    if (!scratch)
+        return;
+    // Each menu over what its first frame will have under it.
+    fwSDLImage* picture = MenuBackground();
+    const auto background = [&](bool shown) {
+        ScreenClear::Clear(scratch);
+        if (shown && picture)
+            picture->Draw(scratch, 0, 0);
+    };
+    background(!NamedLevelGiven());
+    PaintMainMenu(scratch);
+    background(true);
+    // The track the options menu shows first, left to be chosen there.
+    const Sint32 browsed = browsedTrack;
+    if (browsedTrack < 0)
+        browsedTrack = musicIndex;
+    PaintOptions(scratch);
+    browsedTrack = browsed;
+    SDL_FreeSurface(scratch);
 }

@@ -54,7 +54,7 @@ std::span<const TarvolinApp::PlacedText> TarvolinApp::CreditsLines()
     return lines;
 }
 
-void TarvolinApp::DrawMainMenu(SDL_Surface* screen)
+void TarvolinApp::PaintMainMenu(SDL_Surface* screen)
 {
     const std::span<const MainMenuEntry> entries = MainMenuEntries();
     const int rows = static_cast<int>(entries.size());
@@ -63,7 +63,14 @@ void TarvolinApp::DrawMainMenu(SDL_Surface* screen)
     for (const PlacedText& line : TitleLines())
         DrawPlaced(screen, line);
     arrow.Draw(screen, ArrowX, MainMenuRowY(mainMenuItem) + MainMenuArrowDrop);
+}
 
+void TarvolinApp::DrawMainMenu(SDL_Surface* screen)
+{
+    PaintMainMenu(screen);
+
+    const std::span<const MainMenuEntry> entries = MainMenuEntries();
+    const int rows = static_cast<int>(entries.size());
     if (IsKeyDown(Key::Up, true))
         --mainMenuItem;
     if (IsKeyDown(Key::Down, true))

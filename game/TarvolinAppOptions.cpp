@@ -76,11 +76,8 @@ Sint32 TarvolinApp::Range::Move(Sint32 value, int direction, const TarvolinApp& 
     return StepWithin(value, -step, low, INT32_MAX);
 }
 
-void TarvolinApp::DrawOptions(SDL_Surface* screen)
+void TarvolinApp::PaintOptions(SDL_Surface* screen)
 {
-    if (browsedTrack < 0)
-        browsedTrack = musicIndex;
-
     const std::span<const OptionsEntry> entries = OptionsEntries();
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
         menuFont.DrawText(screen, OptionsLabelX, OptionsRowY(row), entries[row].label);
@@ -88,15 +85,22 @@ void TarvolinApp::DrawOptions(SDL_Surface* screen)
         if (!value.empty())
             menuFont.DrawText(screen, OptionsValueX, OptionsRowY(row), value.c_str());
     }
+    for (const PlacedText& line : OptionsTitleLines())
+        DrawPlaced(screen, line);
+    arrow.Draw(screen, ArrowX, OptionsRowY(optionsItem) + OptionsArrowDrop);
+}
+
+void TarvolinApp::DrawOptions(SDL_Surface* screen)
+{
+    if (browsedTrack < 0)
+        browsedTrack = musicIndex;
+
+    PaintOptions(screen);
 
     // The saved name follows the menu's choice, so a name from the settings
     // file that matched no folder is dropped here.
     const bool validSkin = skinIndex >= 0 && skinIndex < static_cast<Sint32>(skins.size());
     SetSkinName(validSkin && skinIndex >= 1 ? skins[skinIndex].c_str() : "");
-
-    for (const PlacedText& line : OptionsTitleLines())
-        DrawPlaced(screen, line);
-    arrow.Draw(screen, ArrowX, OptionsRowY(optionsItem) + OptionsArrowDrop);
 
     CountDownTrack();
 
