@@ -41,6 +41,20 @@ void RepeatRow(Uint8* firstRow, ptrdiff_t pitch, size_t bytes, int factor)
 }
 
 #if defined(__SSE2__)
+// Stores the vectors of a row of squares into each of the square's rows.
+// Every index is a constant, so that the vectors stay in registers.
+template <int... J, int... R>
+inline void StoreRows(const __m128i* vectors, Uint8* out, ptrdiff_t pitch,
+                      std::integer_sequence<int, J...>, std::integer_sequence<int, R...>)
+{
+    const auto row = [&](Uint8* at) {
+        (_mm_storeu_si128(reinterpret_cast<__m128i*>(at + 16 * J), vectors[J]), ...);
+    };
+    (row(out + R * pitch), ...);
+}
+#endif
+
+#if defined(__SSE2__)
 // Eight 16-bit pixels as their squares for the factors that enlarge most
 // pictures: the vectors of the enlarged row, each stored into every one of
 // the Factor rows (2 to 4).
@@ -70,9 +84,8 @@ inline void StoreSquares16(__m128i eight, Uint8* out, ptrdiff_t pitch)
         vectors[2] = _mm_unpacklo_epi32(high, high);
         vectors[3] = _mm_unpackhi_epi32(high, high);
     }
-    for (int row = 0; row < Factor; ++row)
-        for (int j = 0; j < Factor; ++j)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + row * pitch + 16 * j), vectors[j]);
+    StoreRows(vectors, out, pitch, std::make_integer_sequence<int, Factor>{},
+              std::make_integer_sequence<int, Factor>{});
 }
 #endif
 
@@ -166,12 +179,10 @@ constexpr int Lanes = (4 * J) / Factor | ((4 * J + 1) / Factor) << 2 |
 // each stored into every one of the Factor rows, so no row is read back.
 template <int Factor, int... J>
 inline void StoreSquares(__m128i four, Uint8* out, ptrdiff_t pitch,
-                         std::integer_sequence<int, J...>)
+                         std::integer_sequence<int, J...> lanes)
 {
     const __m128i vectors[Factor] = {_mm_shuffle_epi32(four, Lanes<Factor, J>)...};
-    for (int row = 0; row < Factor; ++row)
-        for (int j = 0; j < Factor; ++j)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + row * pitch + 16 * j), vectors[j]);
+    StoreRows(vectors, out, pitch, lanes, lanes);
 }
 #endif
 
