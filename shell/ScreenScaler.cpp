@@ -181,7 +181,7 @@ template <int Factor, int... J>
 inline void StoreSquares(__m128i four, Uint8* out, ptrdiff_t pitch,
                          std::integer_sequence<int, J...> lanes)
 {
-    const __m128i vectors[Factor] = {_mm_shuffle_epi32(four, Lanes<Factor, J>)...};
+    const __m128i vectors[Factor] = {_mm_shuffle_epi32(four, (Lanes<Factor, J>))...};
     StoreRows(vectors, out, pitch, lanes, lanes);
 }
 #endif
