@@ -1,5 +1,7 @@
 #include "fwLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -9,6 +11,27 @@ fwLog theLog;
 namespace {
 
 const char* const LogFile = "log.txt";
+
+// Opens the log, emptying it, only when it is (or becomes) a regular file:
+// opening a FIFO for writing waits for a reader that may never come, and the
+// game would hang before its window opens. Null when it cannot be opened.
+FILE* OpenLogFile(const char* path)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* stream = fdopen(fd, "w");
+    if (!stream)
+        close(fd);
+    return stream;
+}
 
 } // namespace
 
@@ -20,12 +43,12 @@ fwLog::fwLog()
     char folder[PATH_MAX];
     pendingPath = getcwd(folder, sizeof folder) ? std::string(folder) + "/" + LogFile : LogFile;
 #else
-    stream = std::fopen(LogFile, "w");
+    stream = OpenLogFile(LogFile);
 #endif
 }
 
 fwLog::fwLog(const char* path)
-    : stream(std::fopen(path, "w"))
+    : stream(OpenLogFile(path))
 {
 }
 
@@ -42,14 +65,14 @@ void fwLog::Open(const char* path)
     pendingPath.clear();
     if (stream)
         std::fclose(stream);
-    stream = std::fopen(path, "w");
+    stream = OpenLogFile(path);
 }
 
 void fwLog::OpenPending()
 {
     if (pendingPath.empty())
         return;
-    stream = std::fopen(pendingPath.c_str(), "w");
+    stream = OpenLogFile(pendingPath.c_str());
     pendingPath.clear();
 }
 

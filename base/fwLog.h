@@ -3,8 +3,9 @@
 // One instance, theLog, lives for the whole process: it is built during static
 // initialisation and every subsystem writes to it. Each line is flushed at
 // once, so the file is complete even when the process ends abruptly or is
-// replaced by another program. When the file cannot be opened every write is a
-// silent no-op (a read-only working folder must not stop the game).
+// replaced by another program. When the file cannot be opened, or is no
+// regular file (a FIFO would block the game until something reads it), every
+// write is a silent no-op: a read-only working folder must not stop the game.
 //
 // On the console the file opens during static initialisation. The desktop
 // game may change its folder before it writes anything (RunFolder), so there

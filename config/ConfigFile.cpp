@@ -26,6 +26,28 @@ constexpr int LineLength = 1024;
 constexpr const char* UnableToRead = "Config file reader: unable to open";
 constexpr const char* UnableToWrite = "Config file writer: unable to open";
 
+// The reader's and the writer's fixed line, which tools and tests look
+// for, then the file and the reason on a line of their own.
+void LogUnableToOpen(const char* message, const char* context, const std::string& path,
+                     const std::string& problem)
+{
+    theLog.Write(message);
+    theLog.Write(context, FileProblem(path.c_str(), problem).c_str());
+}
+
+// A reader's message without its "Config file reader: " and its line feed,
+// to follow the file and line that it concerns.
+std::string WithoutPrefix(const char* message)
+{
+    std::string text = message;
+    const std::string prefix = "Config file reader: ";
+    if (text.compare(0, prefix.size(), prefix) == 0)
+        text.erase(0, prefix.size());
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
 bool IsWhiteSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -164,22 +186,52 @@ std::string ResolveTarget(const std::string& path)
     return real ? std::string(real.get()) : path;
 }
 
-// Opens a new, empty file that will replace the target. One fixed name beside
-// the target: a save cut short leaves at most this one file, which the next
-// save clears and reuses. O_EXCL rather than mkstemp: the kernel then applies
-// the umask, where mkstemp would leave 0600, and a link planted under that
-// name is never followed. A replacement gets the old file's permissions
-// exactly.
-Descriptor CreateReplacement(const std::string& tempPath, mode_t mode, bool replacing)
+// How many names beside the target a save may try for its new file.
+constexpr int ReplacementNames = 10;
+
+// The names a save tries for its new file: "<target>.new", then
+// "<target>.new1" and on.
+std::string ReplacementName(const std::string& target, int index)
 {
-    if (unlink(tempPath.c_str()) != 0 && errno != ENOENT)
-        return Descriptor();
-    Descriptor file(open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (file.IsOpen() && replacing && fchmod(file.Get(), mode) != 0) {
-        unlink(tempPath.c_str());
-        return Descriptor();
+    return target + ".new" + (index == 0 ? std::string() : std::to_string(index));
+}
+
+// Opens a new, empty file that will replace the target, under the first of
+// a few fixed names beside it that is free or holds a stale regular file,
+// which is removed: a save cut short leaves at most one such file, which the
+// next save clears and reuses. Anything else under a name (a folder, a link,
+// a FIFO) is left alone and the next name is tried. O_EXCL rather than
+// mkstemp: the kernel then applies the umask, where mkstemp would leave 0600,
+// and a link planted under that name is never followed. A replacement gets
+// the old file's permissions exactly. On failure errno tells why.
+Descriptor CreateReplacement(const std::string& target, mode_t mode, bool replacing,
+                             std::string& tempPath)
+{
+    for (int index = 0; index < ReplacementNames; ++index) {
+        tempPath = ReplacementName(target, index);
+        struct stat info;
+        if (lstat(tempPath.c_str(), &info) == 0) {
+            if (!S_ISREG(info.st_mode))
+                continue;
+            if (unlink(tempPath.c_str()) != 0)
+                return Descriptor();
+        } else if (errno != ENOENT) {
+            return Descriptor();
+        }
+        Descriptor file(open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        // Another save took the name in between: the next one will do.
+        if (!file.IsOpen() && errno == EEXIST)
+            continue;
+        if (file.IsOpen() && replacing && fchmod(file.Get(), mode) != 0) {
+            const int error = errno;
+            unlink(tempPath.c_str());
+            errno = error;
+            return Descriptor();
+        }
+        return file;
     }
-    return file;
+    errno = EEXIST;
+    return Descriptor();
 }
 
 bool WriteFully(int fd, const std::string& text)
@@ -190,6 +242,8 @@ bool WriteFully(int fd, const std::string& text)
         ssize_t written = write(fd, data, left);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = ENOSPC;
         if (written <= 0)
             return false;
         data += written;
@@ -212,85 +266,135 @@ bool SyncFolder(const std::string& target)
     return fsync(opened.Get()) == 0 || errno == EINVAL;
 }
 
+// Sets problem to the system's reason for the failure just met and returns
+// false.
+bool Failed(std::string& problem)
+{
+    problem = std::strerror(errno);
+    return false;
+}
+
 // The usual save: the complete new file is on disk before one rename swaps it
 // in, so a handheld switched off mid-save keeps the old file or the new one.
 bool Replace(Descriptor& file, const std::string& tempPath, const std::string& target,
-             const std::string& text)
+             const std::string& text, std::string& problem)
 {
     bool written = WriteFully(file.Get(), text) && fsync(file.Get()) == 0;
-    written = file.Close() && written;
-    if (!written || std::rename(tempPath.c_str(), target.c_str()) != 0) {
+    if (!written)
+        Failed(problem);
+    if (!file.Close() && written)
+        written = Failed(problem);
+    if (written && std::rename(tempPath.c_str(), target.c_str()) != 0)
+        written = Failed(problem);
+    if (!written) {
         unlink(tempPath.c_str());
         return false;
     }
-    return SyncFolder(target);
+    return SyncFolder(target) || Failed(problem);
 }
 
-bool WriteInPlace(Descriptor& file, const std::string& text)
+bool WriteInPlace(Descriptor& file, const std::string& text, std::string& problem)
 {
     bool written =
         ftruncate(file.Get(), 0) == 0 && WriteFully(file.Get(), text) && fsync(file.Get()) == 0;
-    return file.Close() && written;
+    if (!written)
+        Failed(problem);
+    if (!file.Close() && written)
+        written = Failed(problem);
+    return written;
 }
 
-bool SaveFile(const std::string& target, const std::string& text)
+// True for the reasons a folder gives when it takes no new file at all.
+bool FolderTakesNoFile(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool SaveFile(const std::string& target, const std::string& text, std::string& problem)
 {
     // The file as it stands, opened for writing without truncating it. Where
     // writing it in place would fail (a read-only file, a folder, a device),
     // the save fails rather than replace what may not be written.
     int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno != ENOENT)
-        return false;
+        return Failed(problem);
     Descriptor existing(fd);
     mode_t mode = 0666; // less the umask, as fopen gives a new file
     if (existing.IsOpen()) {
         struct stat info;
-        if (fstat(existing.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (fstat(existing.Get(), &info) != 0)
+            return Failed(problem);
+        if (!S_ISREG(info.st_mode)) {
+            problem = "not a regular file";
             return false;
+        }
         mode = info.st_mode & 0777;
     }
 
-    const std::string tempPath = target + ".new";
-    Descriptor replacement = CreateReplacement(tempPath, mode, existing.IsOpen());
+    std::string tempPath;
+    Descriptor replacement = CreateReplacement(target, mode, existing.IsOpen(), tempPath);
     if (replacement.IsOpen())
-        return Replace(replacement, tempPath, target, text);
+        return Replace(replacement, tempPath, target, text, problem);
     // A folder that takes no new file (a read-only one) may still hold a
     // writable settings file: that is written over in place. A power cut
     // during that write can cut the file short, but the save is not refused.
-    if (existing.IsOpen())
-        return WriteInPlace(existing, text);
-    return false;
+    // Any other failure keeps the old file as it is.
+    if (existing.IsOpen() && FolderTakesNoFile(errno))
+        return WriteInPlace(existing, text, problem);
+    return Failed(problem);
 }
 
 } // namespace
 
 bool ConfigFile::Read(const std::string& path)
 {
+    return ReadLines(path, false);
+}
+
+bool ConfigFile::ReadValidLines(const std::string& path)
+{
+    return ReadLines(path, true);
+}
+
+bool ConfigFile::ReadLines(const std::string& path, bool skipBadLines)
+{
     // Only a regular file: a FIFO would block the game before its window
-    // opens, and a device such as /dev/zero would never end.
-    FileHandle file = OpenRegularFile(path.c_str());
+    // opens, a device such as /dev/zero would never end, and a file far
+    // larger than any the game writes would hold the start up.
+    std::string problem;
+    FileHandle file = OpenRegularFile(path.c_str(), &problem, LargestTextFile);
     if (!file) {
-        theLog.Write(UnableToRead);
+        LogUnableToOpen(UnableToRead, "ConfigFile::Read", path, problem);
         return false;
     }
 
+    bool whole = true;
     std::string section;
     char line[LineLength];
+    int number = 0;
     for (std::size_t length; (length = ReadLine(file.get(), line)) > 0;) {
-        if (IsUnterminatedLastLine(file.get(), line, length))
+        ++number;
+        if (!skipBadLines && IsUnterminatedLastLine(file.get(), line, length))
             break;
         // A NUL byte ends the text that is parsed; the line is still a line.
-        if (const char* error = ParseLine(line, section, entries)) {
+        const char* error = ParseLine(line, section, entries);
+        if (!error)
+            continue;
+        if (!skipBadLines) {
             theLog.Write(error);
             return false;
         }
+        whole = false;
+        const std::string message = FileProblem(
+            path.c_str(), "line " + std::to_string(number) + " left out: " + WithoutPrefix(error));
+        theLog.Write("ConfigFile::Read", message.c_str());
     }
     // A read error is no whole file.
     if (std::ferror(file.get())) {
-        theLog.Write(UnableToRead);
+        LogUnableToOpen(UnableToRead, "ConfigFile::Read", path, std::strerror(errno));
         return false;
     }
-    return true;
+    return whole;
 }
 
 bool ConfigFile::Write(const std::string& path) const
@@ -299,8 +403,9 @@ bool ConfigFile::Write(const std::string& path) const
     for (const Entry& entry : entries)
         text += entry.first + "=" + entry.second + "\n";
 
-    if (!SaveFile(ResolveTarget(path), text)) {
-        theLog.Write(UnableToWrite);
+    std::string problem;
+    if (!SaveFile(ResolveTarget(path), text, problem)) {
+        LogUnableToOpen(UnableToWrite, "ConfigFile::Write", path, problem);
         return false;
     }
     return true;

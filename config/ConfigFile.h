@@ -6,7 +6,8 @@
 // "video.key"), whole-line comments (";" or "#") and double-quoted values.
 // Write puts every entry on one line exactly as stored, with no quotes and no
 // section headers, so a value with white space in it does not read back.
-// Failures give a false result and one log line; nothing is thrown.
+// Failures give a false result and a log line, with the file and the system's
+// reason where a file could not be opened; nothing is thrown.
 #pragma once
 
 #include <string>
@@ -18,9 +19,15 @@ public:
     using Entry = std::pair<std::string, std::string>; // key, value
 
     // Appends the file's entries to the list (duplicates too). False when the
-    // file cannot be read, is no regular file (a FIFO, a device, a folder) or
-    // a line is malformed; the entries read before a bad line stay.
+    // file cannot be read, is no regular file (a FIFO, a device, a folder),
+    // is larger than LargestTextFile or a line is malformed; the entries read
+    // before a bad line stay. A last line without its line feed is not read.
     bool Read(const std::string& path);
+    // Reads like Read, but a malformed line does not end the reading: it is
+    // left out with a log line naming the file and the line's number, and
+    // every line after it is read, the last one too when it lacks its line
+    // feed. False when the file cannot be read or a line was left out.
+    bool ReadValidLines(const std::string& path);
     // Replaces the file with one line per entry, in list order. The old file
     // is only ever replaced whole: a failure or a power cut leaves it as it
     // was or leaves the complete new one. Only in a folder that takes no new
@@ -49,6 +56,7 @@ public:
     const std::vector<Entry>& Entries() const { return entries; }
 
 private:
+    bool ReadLines(const std::string& path, bool skipBadLines);
     const Entry* Find(const std::string& key) const;
 
     std::vector<Entry> entries;

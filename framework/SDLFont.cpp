@@ -1,6 +1,9 @@
 #include "SDLFont.h"
 
+#include "RegularFileRW.h"
+
 #include <cstdio>
+#include <string>
 
 bool SDLFont::engineStarted = false;
 
@@ -14,28 +17,24 @@ Uint32 BigEndian32(const unsigned char* bytes)
 
 // FreeType opens a TrueType or OpenType file whose end is missing (a copy
 // cut short) as long as its table directory is there; its glyphs then render
-// as nothing and the text silently disappears. True when the file is such a
-// font and one of its tables runs past the end of the file. Files of other
-// formats, collections and unreadable files are left to SDL_ttf to judge.
-bool IsCutShort(const char* path)
+// as nothing and the text silently disappears. True when the stream holds
+// such a font and one of its tables runs past the end of the file. Files of
+// other formats and collections are left to SDL_ttf to judge. Leaves the
+// stream at its start.
+bool IsCutShort(SDL_RWops* stream)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
     bool cut = false;
     unsigned char header[12];
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    std::rewind(file);
+    const long size = SDL_RWseek(stream, 0, RW_SEEK_END);
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
     const Uint32 version =
-        std::fread(header, 1, sizeof header, file) == sizeof header ? BigEndian32(header) : 0;
+        SDL_RWread(stream, header, sizeof header, 1) == 1 ? BigEndian32(header) : 0;
     // TrueType outlines (1.0 or "true") or OpenType with CFF outlines ("OTTO").
     if (size >= 0 && (version == 0x00010000 || version == 0x74727565 || version == 0x4F54544F)) {
         const int tables = header[4] << 8 | header[5];
         for (int i = 0; i < tables && !cut; ++i) {
             unsigned char record[16];
-            if (std::fread(record, 1, sizeof record, file) != sizeof record) {
+            if (SDL_RWread(stream, record, sizeof record, 1) != 1) {
                 cut = true;
                 break;
             }
@@ -45,8 +44,28 @@ bool IsCutShort(const char* path)
                   length > static_cast<unsigned long>(size) - offset;
         }
     }
-    std::fclose(file);
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
     return cut;
+}
+
+// Opens the font from a regular file only: SDL_ttf's own open would wait for
+// ever on a FIFO. Null, with the reason in problem, when it cannot.
+TTF_Font* OpenFont(const char* path, int size, std::string& problem)
+{
+    SDL_RWops* stream = OpenRegularFileRW(path, problem);
+    if (!stream)
+        return nullptr;
+    if (IsCutShort(stream)) {
+        SDL_RWclose(stream);
+        problem = "cut short";
+        return nullptr;
+    }
+    // The font reads its glyphs from the stream as it needs them and closes
+    // it with itself.
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, size);
+    if (!font)
+        problem = TTF_GetError();
+    return font;
 }
 
 } // namespace
@@ -77,9 +96,11 @@ bool SDLFont::Open(const char* path, int size)
     ready = false;
     loaded = false;
 
-    font = path && !IsCutShort(path) ? TTF_OpenFont(path, size) : nullptr;
+    std::string problem = "no file named";
+    font = path ? OpenFont(path, size, problem) : nullptr;
     if (!font) {
-        std::fprintf(stderr, "TrueType \"%s\" font not loaded", path ? path : "");
+        std::fprintf(stderr, "TrueType \"%s\" font not loaded (%s)\n", path ? path : "",
+                     problem.c_str());
         return false;
     }
     ready = true;

@@ -1,10 +1,13 @@
 #include "SDLMusic.h"
 
 #include "AudioDevice.h"
+#include "RegularFile.h"
+#include "RegularFileRW.h"
 #include "fwLog.h"
 #include "fwSDLMusicManager.h"
 
 #include <cstdio>
+#include <string>
 
 SDLMusic::SDLMusic(const char* file)
 {
@@ -17,26 +20,48 @@ SDLMusic::~SDLMusic()
     fwSDLMusicManager* manager = fwSDLMusicManager::Instance();
     if (manager && manager->current == this)
         manager->current = nullptr;
+    Release();
+}
+
+void SDLMusic::Release()
+{
     if (music)
         Mix_FreeMusic(music);
+    music = nullptr;
+    // Closed here, not by the mixer: SDL_mixer leaves a stream it was given
+    // to close open when the load fails.
+    if (stream)
+        SDL_RWclose(stream);
+    stream = nullptr;
 }
 
 bool SDLMusic::LoadFromFile(const char* file)
 {
-    if (music) {
-        if (Mix_PlayingMusic())
-            Mix_HaltMusic();
-        Mix_FreeMusic(music);
-        music = nullptr;
+    if (music && Mix_PlayingMusic())
+        Mix_HaltMusic();
+    Release();
+    // Only a regular file: the mixer's own open would wait for ever on a
+    // FIFO. Opened even without a sound device, so such a file is refused
+    // the same way everywhere.
+    std::string problem;
+    stream = OpenRegularFileRW(file ? file : "", problem);
+    if (!stream) {
+        theLog.Write("SDLMusic::LoadFromFile", FileProblem(file, problem).c_str());
+        loaded = false;
+        return false;
     }
     // Without a sound device a track is silence: loaded, and never played.
     if (!AudioDeviceOpen()) {
+        Release();
         loaded = true;
         return true;
     }
-    music = Mix_LoadMUS(file ? file : "");
+    // The format is told by the file's first bytes. The track streams from
+    // the file while it plays.
+    music = Mix_LoadMUSType_RW(stream, MUS_NONE, 0);
     if (!music) {
-        theLog.Write("SDLMusic::LoadFromFile", Mix_GetError());
+        theLog.Write("SDLMusic::LoadFromFile", FileProblem(file, Mix_GetError()).c_str());
+        Release();
         loaded = false;
         return false;
     }
@@ -55,8 +80,7 @@ bool SDLMusic::Unload()
         return false;
     if (playing)
         Stop();
-    Mix_FreeMusic(music);
-    music = nullptr;
+    Release();
     loaded = false;
     return true;
 }

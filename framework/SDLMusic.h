@@ -40,7 +40,12 @@ public:
     const char* Path() const { return path; }
 
 private:
+    // Frees the track and closes the file it streams from.
+    void Release();
+
     char path[PathSize] = {};
     bool playing = false;
     Mix_Music* music = nullptr;
+    // The file the track streams from while it is held; the track owns it.
+    SDL_RWops* stream = nullptr;
 };

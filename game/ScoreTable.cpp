@@ -63,8 +63,9 @@ bool ScoreTable::Read(const std::string& path)
     entries.clear();
     lastName.clear();
     ConfigFile config;
-    // A file broken part way still gives the places before the break.
-    bool whole = config.Read(path);
+    // Every line that reads well counts: a bad line must not cost the lines
+    // after it, whose places the next save would then drop from the file.
+    bool whole = config.ReadValidLines(path);
 
     if (config.Has(LastNameKey) && !CleanName(config.Get(LastNameKey), lastName)) {
         theLog.Write("ScoreTable::Read", "Last name left out");

@@ -111,10 +111,13 @@ int LevelData::Loading(const char* path, int top)
     // Binary: the reader sees CR and LF as they stand on every platform.
     // Only a regular file is a level: a folder ("--level=" names data/levels/
     // itself) would read as an empty level, finished at once; a FIFO or a
-    // device would stop the game for good.
-    FileHandle file = OpenRegularFile(path);
+    // device would stop the game for good, and a file far larger than any
+    // level would only hold it up. The reason follows the usual line.
+    std::string problem;
+    FileHandle file = OpenRegularFile(path, &problem, LargestTextFile);
     if (!file) {
         theLog.Write("LevelData::Loading - Unknown level file", path);
+        theLog.Write("LevelData::Loading", FileProblem(path, problem).c_str());
         return 0;
     }
 

@@ -20,9 +20,10 @@ public:
     // Resets every slot, then reads the level file at path. Cells fill the
     // slots in reading order; top is the screen y of the grid's top edge, so
     // row r lies at y = top + 1 + 10 r. Returns 1 when the file was opened and
-    // read, 0 (logged) when it could not be opened or is no regular file (a
-    // folder, a FIFO, a device). The name comes from the line after a ":"
-    // line; without one it is empty.
+    // read, 0 (logged with the reason) when it could not be opened, is no
+    // regular file (a folder, a FIFO, a device) or is larger than
+    // LargestTextFile. The name comes from the line after a ":" line; without
+    // one it is empty.
     int Loading(const char* path, int top);
 
     BrickSlot slots[SlotCount];

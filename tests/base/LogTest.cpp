@@ -1,8 +1,16 @@
 #include "fwLog.h"
 
+#include "Deadline.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
 
 TEST(LogTest, WritesBothLineFormsAndFlushesEachLine)
 {
@@ -42,4 +50,32 @@ TEST(LogTest, IsSilentWhenTheFileCannotBeOpened)
     log.Write("ignored");
     log.Write("context", "ignored");
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+}
+
+// A FIFO where the log belongs would block the game until something reads
+// it, and the log holds the game's every line: the log is left unopened, with
+// or without a reader, and nothing waits. A hang is cut off and fails.
+TEST(LogTest, IsSilentOnAFifoAndNeverWaits)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("log.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const auto writeLog = [&] {
+        fwLog log(fifo.c_str());
+        log.Write("ignored");
+        log.Open(fifo.c_str());
+        log.Write("context", "ignored");
+        return 1;
+    };
+    EXPECT_EQ(RunWithDeadline(writeLog, std::chrono::seconds(10)), std::optional<int>(1))
+        << "without a reader";
+
+    // With a reader the FIFO opens at once, but is no file for a log either.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(RunWithDeadline(writeLog, std::chrono::seconds(10)), std::optional<int>(1))
+        << "with a reader";
+    char byte;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "the log wrote into the FIFO";
+    close(reader);
 }

@@ -1,5 +1,7 @@
 #include "ConfigFile.h"
 
+#include "RegularFile.h"
+
 #include "Deadline.h"
 #include "LogTail.h"
 #include "SpecialFiles.h"
@@ -13,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -157,18 +160,55 @@ TEST(ConfigFileTest, ReadAppendsAndKeepsDuplicates)
     EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}, {"Speed", "5"}, {"Speed", "2"}}));
 }
 
-TEST(ConfigFileTest, UnreadableFileIsLoggedAndLeavesEntries)
+// The reader's usual line, then the file and the system's reason.
+std::string UnableToRead(const std::string& path, const std::string& reason)
+{
+    return "Config file reader: unable to open\n  ConfigFile::Read: " + path + ": " + reason + "\n";
+}
+
+std::string UnableToWrite(const std::string& path, const std::string& reason)
+{
+    return "Config file writer: unable to open\n  ConfigFile::Write: " + path + ": " + reason +
+           "\n";
+}
+
+// A file that is missing, a folder, a loop of links or far larger than any
+// settings file is refused with the reason; a file of exactly the largest
+// size reads.
+TEST(ConfigFileTest, UnreadableFileIsLoggedWithItsReasonAndLeavesEntries)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.File("folder.cfg"));
-    for (std::string path : {dir.File("missing.cfg"), dir.File("folder.cfg")}) {
-        SCOPED_TRACE(path);
+    std::filesystem::create_symlink("loop.cfg", dir.File("loop.cfg"));
+    // Whole lines of a valid entry: "A=1\n" is four bytes.
+    std::string lines;
+    for (off_t i = 0; i < LargestTextFile / 4; ++i)
+        lines += "A=1\n";
+    dir.Write("largest.cfg", lines);
+    dir.Write("larger.cfg", lines + "\n");
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing.cfg", "No such file or directory"},
+        {"folder.cfg", "not a regular file"},
+        {"loop.cfg", "Too many levels of symbolic links"},
+        {"larger.cfg", "larger than 1048576 bytes"},
+        {"largest.cfg", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         ConfigFile config;
         config.Set("Skin", "blue");
         LogTail log;
-        EXPECT_FALSE(config.Read(path));
-        EXPECT_EQ(log.Text(), "Config file reader: unable to open\n");
-        EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}}));
+        EXPECT_EQ(config.Read(dir.File(c.file)), c.reason == nullptr);
+        if (c.reason) {
+            EXPECT_EQ(log.Text(), UnableToRead(dir.File(c.file), c.reason));
+            EXPECT_EQ(config.Entries(), (Entries{{"Skin", "blue"}}));
+        } else {
+            EXPECT_EQ(log.Text(), "");
+            EXPECT_EQ(config.Entries().size(), size_t(1 + LargestTextFile / 4));
+        }
     }
 }
 
@@ -183,7 +223,7 @@ TEST(ConfigFileTest, SpecialFilesAreRefusedAtOnce)
             config.Set("Skin", "blue");
             return !config.Read(path) && config.Entries() == Entries{{"Skin", "blue"}};
         },
-        [](const std::string&) { return std::string("Config file reader: unable to open\n"); });
+        [](const std::string& path) { return UnableToRead(path, "not a regular file"); });
 }
 
 TEST(ConfigFileTest, LookupsOfMissingKeys)
@@ -360,7 +400,8 @@ TEST(ConfigFileTest, WriteIntoMissingFolderFailsAndLeavesNoFile)
     TempDir dir;
     LogTail log;
     EXPECT_FALSE(SampleSettings().Write(dir.File("missing/tarvolin.cfg")));
-    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_EQ(log.Text(),
+              UnableToWrite(dir.File("missing/tarvolin.cfg"), "No such file or directory"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
@@ -455,7 +496,7 @@ TEST(ConfigFileTest, WriteInAReadOnlyFolderWithoutTheFileFails)
     LogTail log;
     EXPECT_EQ(AsOrdinaryUser([&] { return SampleSettings().Write(folder.File("tarvolin.cfg")); }),
               Failed);
-    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_EQ(log.Text(), UnableToWrite(folder.File("tarvolin.cfg"), "Permission denied"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
@@ -467,28 +508,137 @@ TEST(ConfigFileTest, WriteOverReadOnlyFileFailsAndKeepsIt)
     chmod(path.c_str(), 0444);
     LogTail log;
     EXPECT_EQ(AsOrdinaryUser([&] { return SampleSettings().Write(path); }), Failed);
-    EXPECT_EQ(log.Text(), "Config file writer: unable to open\n");
+    EXPECT_EQ(log.Text(), UnableToWrite(path, "Permission denied"));
     EXPECT_EQ(TempDir::Read(path), "Speed=1\n");
 }
 
-// The same fall-back when the new file cannot be made for another reason:
-// here a folder stands under its name. The old file is truncated and
-// written in place, not replaced.
-TEST(ConfigFileTest, FileIsWrittenInPlaceWhenNoNewFileCanBeMadeBesideIt)
+// What stands under the new file's name and is no file a save left (a
+// folder, a link, a FIFO) is left alone: the save takes the next name and
+// still replaces the old file whole, never writing it over in place. A file
+// a save left there is cleared and its name used.
+TEST(ConfigFileTest, SaveBesideOtherThingsUnderTheNewFilesNameStillReplaces)
+{
+    const struct {
+        const char* what;
+        std::function<void(const TempDir& dir, const std::string& name)> place;
+    } cases[] = {
+        {"a folder",
+         [](const TempDir& dir, const std::string& name) {
+             std::filesystem::create_directory(dir.File(name));
+         }},
+        {"a link",
+         [](const TempDir& dir, const std::string& name) {
+             std::filesystem::create_symlink("/dev/null", dir.File(name));
+         }},
+        {"a FIFO",
+         [](const TempDir& dir, const std::string& name) {
+             ASSERT_EQ(mkfifo(dir.File(name).c_str(), 0644), 0);
+         }},
+        {"a folder and a file left by a save",
+         [](const TempDir& dir, const std::string& name) {
+             std::filesystem::create_directory(dir.File(name));
+             dir.Write(name + "1", "Half=");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string path = dir.Write("tarvolin.cfg", std::string(500, '#') + "\n");
+        c.place(dir, "tarvolin.cfg.new");
+        struct stat before {};
+        stat(path.c_str(), &before);
+        LogTail log;
+        ASSERT_TRUE(SampleSettings().Write(path));
+        EXPECT_EQ(TempDir::Read(path),
+                  "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
+        EXPECT_EQ(log.Text(), "");
+        struct stat after {};
+        stat(path.c_str(), &after);
+        EXPECT_NE(after.st_ino, before.st_ino) << "written over in place";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"tarvolin.cfg", "tarvolin.cfg.new"}));
+    }
+}
+
+// A settings file whose name is a loop of links is refused like any file
+// that cannot be written, and nothing is made in its stead.
+TEST(ConfigFileTest, WriteToALoopOfLinksFails)
 {
     TempDir dir;
-    std::string path = dir.Write("tarvolin.cfg", std::string(500, '#') + "\n");
-    std::filesystem::create_directory(path + ".new");
-    struct stat before {};
-    stat(path.c_str(), &before);
+    std::filesystem::create_symlink("tarvolin.cfg", dir.File("tarvolin.cfg"));
     LogTail log;
-    ASSERT_TRUE(SampleSettings().Write(path));
-    EXPECT_EQ(TempDir::Read(path), "Speed=3\naudio.Volume=-5\nAi=true\nSkin=\nTitle=two words\n");
-    EXPECT_EQ(log.Text(), "");
-    struct stat after {};
-    stat(path.c_str(), &after);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_TRUE(std::filesystem::is_directory(path + ".new"));
+    EXPECT_FALSE(SampleSettings().Write(dir.File("tarvolin.cfg")));
+    EXPECT_EQ(log.Text(),
+              UnableToWrite(dir.File("tarvolin.cfg"), "Too many levels of symbolic links"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("tarvolin.cfg")));
 }
+
+struct ValidLinesCase {
+    const char* label;
+    std::string text;
+    bool whole;
+    Entries entries;
+    // The lines left out and why, after "<path>: ".
+    std::vector<std::string> leftOut;
+};
+
+void PrintTo(const ValidLinesCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ConfigFileValidLinesTest : public ::testing::TestWithParam<ValidLinesCase> {};
+
+// Every line that reads well is read, before a bad line and after it; each
+// bad line is left out with a log line that names the file and the line.
+TEST_P(ConfigFileValidLinesTest, ReadsEveryLineThatReadsWell)
+{
+    const ValidLinesCase& c = GetParam();
+    TempDir dir;
+    std::string path = dir.Write("scores.cfg", c.text);
+    ConfigFile config;
+    LogTail log;
+    EXPECT_EQ(config.ReadValidLines(path), c.whole);
+    EXPECT_EQ(config.Entries(), c.entries);
+    std::vector<std::string> leftOut;
+    for (const std::string& line : log.Lines()) {
+        const std::string prefix = "  ConfigFile::Read: " + path + ": ";
+        if (line.rfind(prefix, 0) == 0)
+            leftOut.push_back(line.substr(prefix.size()));
+    }
+    EXPECT_EQ(leftOut, c.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigFileTest, ConfigFileValidLinesTest,
+    testing::Values(
+        ValidLinesCase{"AllGood", "A=1\n[s]\nB=\"x y\"\n", true, {{"A", "1"}, {"s.B", "x y"}}, {}},
+        ValidLinesCase{"UnquotedValueWithABlank",
+                       "A=1\nName=AB CD\nB=2\nC=3\n",
+                       false,
+                       {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+                       {"line 2 left out: Unexpected text at the end of the line"}},
+        ValidLinesCase{"StrayBracket",
+                       "A=1\n[\nB=2\n",
+                       false,
+                       {{"A", "1"}, {"B", "2"}},
+                       {"line 2 left out: missing close bracket ']'"}},
+        ValidLinesCase{"SeveralBadLines",
+                       "x\nA=1\nB 2\nC=\"3\n",
+                       false,
+                       {{"A", "1"}},
+                       {"line 1 left out: Unexpected end of line", "line 3 left out: '=' expected",
+                        "line 4 left out: missing closing quotation mark (\")"}},
+        ValidLinesCase{
+            "LastLineWithoutLineFeedIsRead", "A=1\nB=2", true, {{"A", "1"}, {"B", "2"}}, {}},
+        ValidLinesCase{"BadLastLineWithoutLineFeed",
+                       "A=1\nB",
+                       false,
+                       {{"A", "1"}},
+                       {"line 2 left out: Unexpected end of line"}}));
 
 } // namespace

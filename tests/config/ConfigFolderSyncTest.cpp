@@ -120,7 +120,8 @@ TEST_F(ConfigFolderSyncTest, FailedFolderSyncFailsTheSave)
         {.what = "EIO",
          .error = EIO,
          .saved = false,
-         .log = "Config file writer: unable to open\n"},
+         .log = "Config file writer: unable to open\n  ConfigFile::Write: " +
+                dir.File("tarvolin.cfg") + ": Input/output error\n"},
         {.what = "EINVAL", .error = EINVAL, .saved = true, .log = ""},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "MediaFiles.h"
 #include "SDLFont.h"
 #include "SDLLabel.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "TestSurface.h"
 
@@ -77,7 +78,8 @@ TEST(FontFailureTest, UnopenedFontDrawsNothing)
     SDLFont font;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(font.Open("nofont.ttf", 14));
-    EXPECT_EQ("TrueType \"nofont.ttf\" font not loaded", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("TrueType \"nofont.ttf\" font not loaded (No such file or directory)\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_FALSE(font.loaded);
     EXPECT_EQ(nullptr, font.Render("x"));
 
@@ -102,13 +104,14 @@ TEST(FontFileTest, FontCutShortFailsToOpen)
         const char* what;
         size_t size;
         bool opens;
+        std::string reason = "cut short";
     };
     const Case cases[] = {
         {"whole", whole.size(), true},
         {"half", whole.size() / 2, false},
         {"all but the last byte", whole.size() - 1, false},
         {"inside its table directory", 40, false},
-        {"empty", 0, false},
+        {"empty", 0, false, "Couldn't load font file"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -118,8 +121,26 @@ TEST(FontFileTest, FontCutShortFailsToOpen)
         EXPECT_EQ(c.opens, font.Open(path.c_str(), 14)) << c.what;
         const std::string error = testing::internal::GetCapturedStderr();
         EXPECT_EQ(c.opens, font.loaded) << c.what;
-        EXPECT_EQ(c.opens ? "" : "TrueType \"" + path + "\" font not loaded", error) << c.what;
+        EXPECT_EQ(c.opens ? "" : "TrueType \"" + path + "\" font not loaded (" + c.reason + ")\n",
+                  error)
+            << c.what;
     }
+}
+
+// A font's name may lead to a FIFO nothing writes to or a device that never
+// ends: each is refused at once, as a missing file is.
+TEST(FontFileTest, SpecialFilesAreRefusedAtOnce)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            SDLFont font;
+            testing::internal::CaptureStderr();
+            const bool opened = font.Open(path.c_str(), 14);
+            const std::string error = testing::internal::GetCapturedStderr();
+            return !opened && !font.loaded &&
+                   error == "TrueType \"" + path + "\" font not loaded (not a regular file)\n";
+        },
+        [](const std::string&) { return std::string(); });
 }
 
 TEST_F(FontTest, LabelDrawsItsLatestText)

@@ -285,7 +285,7 @@ TEST_F(EndingsTest, ABrokenScoresFileIsLoggedAndGivesWhatReadsWell)
     Load();
     EXPECT_EQ(2u, app->scores.Entries().size());
     EXPECT_TRUE(log.Contains("  ScoreTable::Read: Place 2 left out: no score"));
-    EXPECT_TRUE(log.Contains("Config file reader: missing close bracket"));
+    EXPECT_TRUE(log.Contains("scores.cfg: line 7 left out: missing close bracket"));
     StartGame();
     LoseGame(200);
     LeaveGameOver();

@@ -186,10 +186,30 @@ INSTANTIATE_TEST_SUITE_P(
                  .whole = false,
                  .logged = "Place 1 left out: bad date"},
         FileCase{.what = "BrokenHalfWay",
-                 .text = "1.Score=30\n1.Level=1\n2.Score=20\n2.Level=1\n3.Score 10\n3.Level=1\n",
-                 .scores = {30, 20},
+                 .text = "1.Score=30\n1.Level=1\n2.Score=20\n2.Level=1\n3.Score 10\n3.Level=1\n"
+                         "4.Score=5\n4.Level=1\n",
+                 .scores = {30, 20, 5},
                  .whole = false,
-                 .logged = "Config file reader: '=' expected"},
+                 .logged = "scores.cfg: line 5 left out: '=' expected"},
+        // A name with a blank written by hand without quotes: only that line
+        // is left out, so the place keeps its score without the name.
+        FileCase{.what = "UnquotedNameCostsOnlyItsLine",
+                 .text = "1.Score=40\n1.Level=2\n1.Name=\"ANN\"\n1.Date=2024-01-31\n"
+                         "2.Score=30\n2.Level=1\n2.Name=AB CD\n2.Date=2024-02-01\n"
+                         "3.Score=20\n3.Level=1\n4.Score=10\n4.Level=1\n",
+                 .scores = {40, 30, 20, 10},
+                 .whole = false,
+                 .logged = "scores.cfg: line 7 left out: Unexpected text at the end of the line"},
+        FileCase{.what = "StrayBracketCostsOnlyItsLine",
+                 .text = "1.Score=40\n[\n1.Level=2\n2.Score=30\n2.Level=1\n",
+                 .scores = {40, 30},
+                 .whole = false,
+                 .logged = "scores.cfg: line 2 left out: missing close bracket ']'"},
+        FileCase{.what = "LastLineWithoutLineFeedIsRead",
+                 .text = "1.Score=30\n1.Level=1\n2.Score=20\n2.Level=1",
+                 .scores = {30, 20},
+                 .whole = true,
+                 .logged = ""},
         FileCase{.what = "CutShort",
                  .text = "1.Score=30\n1.Level=1\n2.Score=20\n2.Lev",
                  .scores = {30},
@@ -206,6 +226,28 @@ INSTANTIATE_TEST_SUITE_P(
                  .whole = false,
                  .logged = "Config file reader"}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.what; });
+
+// A file with a bad line, read and written back, still holds every place
+// that read well: ten places around a stray line keep all ten.
+TEST(ScoreTableTest, SavingAfterABadLineKeepsEveryPlace)
+{
+    TempDir dir;
+    std::string text = "LastName=\"ANN\"\n[\n";
+    for (int place = 1; place <= ScoreTable::Places; ++place) {
+        const std::string key = std::to_string(place) + ".";
+        text += key + "Score=" + std::to_string(1000 - place) + "\n" + key + "Level=1\n" + key +
+                "Name=\"ANN\"\n" + key + "Date=2024-06-15\n";
+    }
+    dir.Write("scores.cfg", text);
+    ScoreTable table;
+    EXPECT_FALSE(table.Read(dir.File("scores.cfg")));
+    ASSERT_TRUE(table.Write(dir.File("scores.cfg")));
+
+    ScoreTable saved;
+    EXPECT_TRUE(saved.Read(dir.File("scores.cfg")));
+    EXPECT_EQ((std::vector<int>{999, 998, 997, 996, 995, 994, 993, 992, 991, 990}), Scores(saved));
+    EXPECT_EQ("ANN", saved.lastName);
+}
 
 TEST(ScoreTableTest, MissingFileGivesAnEmptyTableAndALogLine)
 {

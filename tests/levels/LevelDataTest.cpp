@@ -2,6 +2,7 @@
 #include "LevelFormat.h"
 
 #include "LogTail.h"
+#include "RegularFile.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 
@@ -212,21 +213,38 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelDataLoadTest, ::testing::ValuesIn(LoadCases
                              return info.param.label;
                          });
 
-TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
+// The usual line, then the file and the reason.
+std::vector<std::string> Refusal(const std::string& path, const std::string& reason)
+{
+    return {"  LevelData::Loading - Unknown level file: " + path,
+            "  LevelData::Loading: " + path + ": " + reason};
+}
+
+TEST(LevelDataTest, UnreadableFileIsLoggedWithItsReasonAndLeavesResetSlots)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.File("folder.txt"));
-    // A missing file; a folder, which opens but is no level ("--level=" names
-    // data/levels/ itself).
-    for (std::string path : {dir.File("level2.txt"), dir.File("folder.txt"), dir.File("")}) {
-        SCOPED_TRACE(path);
+    // Far larger than any level: a grid, then a name line that never ends.
+    dir.Write("huge.txt", "7W\r\n:\r\n" + std::string(LargestTextFile, 'n'));
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.File("level2.txt"), "No such file or directory"},
+        // A folder, which opens but is no level ("--level=" names
+        // data/levels/ itself).
+        {dir.File("folder.txt"), "not a regular file"},
+        {dir.File(""), "not a regular file"},
+        {dir.File("huge.txt"), "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         LevelData data;
         ASSERT_EQ(data.Loading(dir.Write("level1.txt", "7W\r\n:\r\nName\r\n").c_str(), Top), 1);
 
         LogTail log;
-        EXPECT_EQ(data.Loading(path.c_str(), Top), 0);
-        EXPECT_EQ(log.Lines(),
-                  std::vector<std::string>{"  LevelData::Loading - Unknown level file: " + path});
+        EXPECT_EQ(data.Loading(c.path.c_str(), Top), 0);
+        EXPECT_EQ(log.Lines(), Refusal(c.path, c.reason));
         for (const BrickSlot& slot : data.slots) {
             EXPECT_EQ(slot.present, 0);
             EXPECT_EQ(slot.kind, 0);
@@ -235,6 +253,19 @@ TEST(LevelDataTest, UnreadableFileIsLoggedAndLeavesResetSlots)
         }
         EXPECT_EQ(data.name, "");
     }
+}
+
+// A level of the largest size that is read still loads.
+TEST(LevelDataTest, LevelOfTheLargestSizeLoads)
+{
+    TempDir dir;
+    const std::string head = "7W\r\n:\r\nName\r\n";
+    const std::string path =
+        dir.Write("large.txt", head + std::string(LargestTextFile - head.size(), ' '));
+    LevelData data;
+    EXPECT_EQ(data.Loading(path.c_str(), Top), 1);
+    EXPECT_EQ(data.slots[0].kind, 7);
+    EXPECT_EQ(data.name, "Name");
 }
 
 // A level named on the command line may be anything: a FIFO that nothing
@@ -249,7 +280,10 @@ TEST(LevelDataTest, SpecialFilesAreRefusedAtOnce)
             return data.Loading(path.c_str(), Top) == 0 && data.name.empty();
         },
         [](const std::string& path) {
-            return "  LevelData::Loading - Unknown level file: " + path + "\n";
+            std::string text;
+            for (const std::string& line : Refusal(path, "not a regular file"))
+                text += line + "\n";
+            return text;
         });
 }
 

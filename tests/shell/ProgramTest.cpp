@@ -201,12 +201,13 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
     ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
-    std::vector<std::string> expected = {"starting application", "  SDLApp::InitSDL: Done",
-                                         // No settings file yet: the defaults stay; no
-                                         // high scores either.
-                                         "Config file reader: unable to open",
-                                         "Config file reader: unable to open",
-                                         "stopping application"};
+    std::vector<std::string> expected = {
+        "starting application", "  SDLApp::InitSDL: Done",
+        // No settings file yet: the defaults stay; no high scores either.
+        "Config file reader: unable to open",
+        "  ConfigFile::Read: tarvolin.cfg: No such file or directory",
+        "Config file reader: unable to open",
+        "  ConfigFile::Read: scores.cfg: No such file or directory", "stopping application"};
     if (ConsoleBuild)
         expected.insert(expected.begin() + 1, "  SDLApp::InitSDL: Surface Surface enabled...");
     else if (WithoutIcon())
