@@ -1,5 +1,7 @@
 #include "fwSDLImage.h"
 
+#include "RegularFile.h"
+#include "RegularFileRW.h"
 #include "SDLApp.h"
 #include "fwLog.h"
 
@@ -7,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+Uint32 fwSDLImage::lastVersion = 0;
 
 fwSDLImage::fwSDLImage() = default;
 
@@ -28,9 +32,16 @@ bool fwSDLImage::LoadFromFile(const char* file)
     // and mark makes a later load of it (or of a failed file) load afresh.
     Release();
 
-    SDL_Surface* decoded = IMG_Load(file);
+    // A FIFO or a device in place of a picture is refused, not waited on.
+    std::string problem;
+    SDL_RWops* stream = OpenRegularFileRW(file, problem);
+    if (!stream) {
+        theLog.Write("fwSDLImage::LoadFromFile", FileProblem(file, problem).c_str());
+        return false;
+    }
+    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded) {
-        theLog.Write(IMG_GetError());
+        theLog.Write("fwSDLImage::LoadFromFile", FileProblem(file, IMG_GetError()).c_str());
         return false;
     }
     // Converted to the format of the surface the game draws into: the
@@ -56,6 +67,7 @@ bool fwSDLImage::LoadFromFile(const char* file)
     source = decoded;
     display = converted;
     SDL_LockSurface(source);
+    Changed();
     loaded = true;
     std::snprintf(path, sizeof path, "%s", file);
     return true;
@@ -86,7 +98,23 @@ int fwSDLImage::SetColorKey(int r, int g, int b)
         return -1;
     Uint32 key = SDL_MapRGB(display->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
                             static_cast<Uint8>(b));
+    Changed();
     return SDL_SetColorKey(display, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+}
+
+bool fwSDLImage::Opaque() const
+{
+    if (!display || (display->flags & SDL_SRCCOLORKEY))
+        return false;
+    // SDL blends only when the alpha flag comes with a pixel alpha channel or
+    // a surface alpha below opaque.
+    return !(display->flags & SDL_SRCALPHA) ||
+           (display->format->Amask == 0 && display->format->alpha == SDL_ALPHA_OPAQUE);
+}
+
+void fwSDLImage::Changed()
+{
+    version = ++lastVersion;
 }
 
 Uint32 fwSDLImage::GetPixel(int x, int y) const
@@ -163,14 +191,10 @@ void fwSDLImage::Draw(SDL_Surface* target, int x, int y)
 bool fwSDLImage::CopyWhole(SDL_Surface* target, int x, int y)
 {
     if (!target || display->locked || target->locked ||
-        (display->flags & (SDL_HWSURFACE | SDL_SRCCOLORKEY | SDL_RLEACCEL)))
+        (display->flags & (SDL_HWSURFACE | SDL_RLEACCEL)) || !Opaque())
         return false;
     const SDL_PixelFormat* from = display->format;
     const SDL_PixelFormat* to = target->format;
-    // SDL blends only when the alpha flag comes with a pixel alpha channel or
-    // a surface alpha below opaque.
-    if ((display->flags & SDL_SRCALPHA) && (from->Amask != 0 || from->alpha != SDL_ALPHA_OPAQUE))
-        return false;
     if (from->BytesPerPixel < 2 || from->BitsPerPixel != to->BitsPerPixel ||
         from->Rmask != to->Rmask || from->Gmask != to->Gmask || from->Bmask != to->Bmask ||
         from->Amask != to->Amask)
@@ -210,6 +234,7 @@ void fwSDLImage::Release()
     if (display) {
         SDL_FreeSurface(display);
         display = nullptr;
+        Changed();
     }
     path[0] = '\0';
     loaded = false;

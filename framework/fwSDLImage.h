@@ -43,6 +43,15 @@ public:
 
     // The converted surface that draws use; null when nothing is loaded.
     SDL_Surface* DisplaySurface() const { return display; }
+    // A number that changes whenever what the image draws changes (a load,
+    // a release, a colour key), and that no other image has had: a copy
+    // made of the image is current while the number is the same. The
+    // surface's address alone is no such mark: a change may keep it, and a
+    // new surface may reuse a freed one's.
+    Uint32 Version() const { return version; }
+    // True when a draw covers every pixel of the image's area: it has no
+    // colour key and blends no alpha.
+    bool Opaque() const;
     // The stored path: empty when nothing is loaded.
     const char* Path() const { return path; }
 
@@ -54,7 +63,13 @@ private:
     // nothing else; false (nothing drawn) when SDL has to blit it.
     bool CopyWhole(SDL_Surface* target, int x, int y);
 
+    // Gives the image a version no image has had.
+    void Changed();
+
     SDL_Surface* source = nullptr;
     SDL_Surface* display = nullptr;
     char path[PathSize] = {};
+    Uint32 version = 0;
+
+    static Uint32 lastVersion;
 };

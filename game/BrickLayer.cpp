@@ -26,15 +26,6 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// SDL blits such an image as a plain copy of its pixels.
-bool IsOpaque(const SDL_Surface* image)
-{
-    if (image->flags & SDL_SRCCOLORKEY)
-        return false;
-    return !(image->flags & SDL_SRCALPHA) ||
-           (image->format->Amask == 0 && image->format->alpha == SDL_ALPHA_OPAQUE);
-}
-
 // Copies the rectangle's pixels from one surface to another of the same
 // size and format.
 void CopyRect(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect)
@@ -92,7 +83,7 @@ void BrickLayer::Forget()
     for (BrickSlot& brick : drawnBricks)
         brick = BrickSlot{};
     std::fill(std::begin(areas), std::end(areas), SDL_Rect{0, 0, 0, 0});
-    std::fill(std::begin(imageSurfaces), std::end(imageSurfaces), nullptr);
+    std::fill(std::begin(imageVersions), std::end(imageVersions), 0);
     for (auto& row : cells)
         for (BrickGrid::Slots& cell : row)
             cell = BrickGrid::Slots{};
@@ -111,19 +102,26 @@ bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* 
         screen->clip_rect.x != 0 || screen->clip_rect.y != 0 || screen->clip_rect.w != screen->w ||
         screen->clip_rect.h != screen->h)
         return false;
+    // Bricks drawn over the layer's picture would cover what the play field
+    // draws before them even where a brick's picture lets it show (a colour
+    // key, alpha): such pictures are drawn the plain way, and the layer
+    // makes nothing for them, frame after frame.
     bool sameImages = true;
-    for (int kind = 0; kind < Kinds; ++kind)
-        sameImages = sameImages && images[kind].DisplaySurface() == imageSurfaces[kind];
+    for (int kind = 0; kind < Kinds; ++kind) {
+        if (images[kind].DisplaySurface() && !images[kind].Opaque()) {
+            if (picture)
+                Forget();
+            return false;
+        }
+        sameImages = sameImages && images[kind].Version() == imageVersions[kind];
+    }
     if (!sameImages || !FitsScreen(screen)) {
         if (!MakeSurfaces(screen))
             return false;
         for (int kind = 0; kind < Kinds; ++kind)
-            imageSurfaces[kind] = images[kind].DisplaySurface();
+            imageVersions[kind] = images[kind].Version();
     }
-    if (!TakeBricks(bricks, images)) {
-        Forget();
-        return false;
-    }
+    TakeBricks(bricks, images);
 
     PixelAccess access(screen);
     if (!access.Granted())
@@ -202,35 +200,28 @@ void BrickLayer::FreeSurfaces()
     screenSeen = nullptr;
 }
 
-bool BrickLayer::AreaOf(const BrickSlot& brick, fwSDLImage* images, SDL_Rect& area) const
+SDL_Rect BrickLayer::AreaOf(const BrickSlot& brick, fwSDLImage* images) const
 {
-    area = SDL_Rect{0, 0, 0, 0};
     if (brick.present != 1 || brick.kind < 1 || brick.kind > Kinds)
-        return true;
+        return SDL_Rect{0, 0, 0, 0};
     const SDL_Surface* image = images[brick.kind - 1].DisplaySurface();
     if (!image)
-        return true;
-    if (!IsOpaque(image))
-        return false;
+        return SDL_Rect{0, 0, 0, 0};
     const SDL_Rect whole = {brick.rect.x, brick.rect.y, static_cast<Uint16>(image->w),
                             static_cast<Uint16>(image->h)};
     const SDL_Rect screen = {0, 0, static_cast<Uint16>(picture->w),
                              static_cast<Uint16>(picture->h)};
+    SDL_Rect area;
     if (!Intersect(whole, screen, area))
         area = SDL_Rect{0, 0, 0, 0};
-    return true;
+    return area;
 }
 
-bool BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
+void BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
 {
-    bool fits = true;
     bool moved = false;
     BrickGrid::ForEachChange(drawnBricks, bricks, [&](int slot) {
-        SDL_Rect area;
-        if (!fits || !AreaOf(bricks[slot], images, area)) {
-            fits = false;
-            return;
-        }
+        const SDL_Rect area = AreaOf(bricks[slot], images);
         const SDL_Rect old = areas[slot];
         const bool sameArea = SameRect(old, area);
         // The same place and size still shows another image when the kind
@@ -247,7 +238,6 @@ bool BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
     });
     if (moved)
         MakeSpans();
-    return fits;
 }
 
 void BrickLayer::Move(int slot, const SDL_Rect& area)

@@ -38,10 +38,11 @@ public:
 
     // Draws every present brick with the image of its kind at its
     // rectangle's top-left corner over what the screen holds now, as drawing
-    // them one by one in slot order would. False, and nothing drawn, when the
-    // screen or an image is one the layer cannot copy exactly (a palette, a
-    // clip rectangle, a colour key or alpha); the caller then draws the
-    // bricks itself.
+    // them one by one in slot order would. False, and nothing drawn nor
+    // made, when the screen or an image is one the layer cannot copy exactly
+    // (a palette, a clip rectangle, a colour key or alpha); the caller then
+    // draws the bricks itself. An image is known by its version, so one
+    // changed in place (a colour key set) is drawn afresh.
     bool Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images);
     // After a Draw that returned true: copies the bricks back over the area,
     // on which something was drawn since that the bricks cover.
@@ -61,10 +62,10 @@ private:
     bool MakeSurfaces(SDL_Surface* screen);
     void FreeSurfaces();
     // Where the brick's image lands on the screen; empty when it draws
-    // nothing. False when its image cannot be copied exactly.
-    bool AreaOf(const BrickSlot& brick, fwSDLImage* images, SDL_Rect& area) const;
-    // Takes the table's changes; false when a brick's image cannot be copied.
-    bool TakeBricks(const BrickSlot* bricks, fwSDLImage* images);
+    // nothing.
+    SDL_Rect AreaOf(const BrickSlot& brick, fwSDLImage* images) const;
+    // Takes the table's changes.
+    void TakeBricks(const BrickSlot* bricks, fwSDLImage* images);
     // Moves the slot's brick from its area to another.
     void Move(int slot, const SDL_Rect& area);
     // The slots whose bricks lie in the cells the area touches.
@@ -84,8 +85,8 @@ private:
     SDL_Surface* under = nullptr;   // the screen's pixels the picture was made over
     // The screen the surfaces fit.
     const SDL_Surface* screenSeen = nullptr;
-    // The images' surfaces the picture was drawn with.
-    const SDL_Surface* imageSurfaces[Kinds] = {};
+    // The versions of the images the picture was drawn with.
+    Uint32 imageVersions[Kinds] = {};
     // The table as drawn, byte for byte, and where each slot's brick lies.
     BrickSlot drawnBricks[SlotCount];
     SDL_Rect areas[SlotCount] = {};

@@ -155,8 +155,8 @@ public:
     void Step(SDLApp& app);
     // Draws the scene onto the screen; does not clear it first.
     void Paint(SDL_Surface* screen);
-    // True when Paint draws every pixel of the screen: a background of the
-    // screen's size lies under everything.
+    // True when Paint draws every pixel of the screen: an opaque background
+    // (no colour key, no alpha) of the screen's size lies under everything.
     bool CoversScreen() const;
 
     // Ball rules.

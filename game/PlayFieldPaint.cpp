@@ -76,7 +76,9 @@ void PlayField::Paint(SDL_Surface* screen)
 
 bool PlayField::CoversScreen() const
 {
-    return backgroundImage && backgroundImage->Width() >= 320 &&
+    // A picture with see-through pixels (a colour key, alpha) leaves there
+    // what the screen held, which without the clear is the frame before.
+    return backgroundImage && backgroundImage->Opaque() && backgroundImage->Width() >= 320 &&
            backgroundImage->Height() >= ScreenBottom;
 }
 

@@ -3,13 +3,16 @@
 #include "fwSDLImages.h"
 
 #include "LogTail.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,83 @@ TEST_F(ImageTest, FailedReloadLeavesAHarmlessEmptyImage)
     WriteSolidBmp("missing.bmp", 1, 1, Blue);
     ASSERT_TRUE(image.LoadFromFile("missing.bmp"));
     EXPECT_EQ(Blue, image.GetPixel(0, 0));
+}
+
+// A picture's name may lead to a FIFO nothing writes to or a device that
+// never ends: each is refused at once with the reason, as a missing file is.
+TEST_F(ImageTest, SpecialFilesAreRefusedAtOnce)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            fwSDLImage image;
+            return !image.LoadFromFile(path.c_str()) && !image.loaded;
+        },
+        [](const std::string& path) {
+            return "  fwSDLImage::LoadFromFile: " + path + ": not a regular file\n";
+        });
+}
+
+// What a copy of the image depends on is marked by its version: every load,
+// release and colour key gives a number no image has had before.
+TEST_F(ImageTest, VersionChangesWithEveryChangeOfThePicture)
+{
+    WriteSolidBmp("a.bmp", 4, 3, Red);
+    WriteSolidBmp("b.bmp", 4, 3, Green);
+    fwSDLImage image, other;
+    std::vector<Uint32> seen = {image.Version()};
+    auto expectNew = [&](const char* change) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), image.Version()), 0) << change;
+        seen.push_back(image.Version());
+    };
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+    expectNew("loaded");
+    ASSERT_TRUE(image.LoadFromFile("a.bmp"));
+    EXPECT_EQ(seen.back(), image.Version()) << "the same path is not loaded again";
+    image.SetColorKey(0, 0, 0);
+    expectNew("colour key");
+    ASSERT_TRUE(image.LoadFromFile("b.bmp"));
+    expectNew("another file");
+    ASSERT_TRUE(other.LoadFromFile("a.bmp"));
+    seen.push_back(other.Version());
+    ASSERT_FALSE(image.LoadFromFile("missing.bmp"));
+    expectNew("released by a failed load");
+    EXPECT_NE(image.Version(), other.Version());
+}
+
+// Only a picture that draws every pixel of its area is opaque: one with a
+// transparent colour (set by the game, or a PNG's tRNS chunk) is not.
+TEST_F(ImageTest, OpaqueOnlyWithoutAColourKey)
+{
+    const std::vector<Uint32> palette = {Black, Red, Green};
+    auto stripes = [](int x, int) { return static_cast<Uint8>(x % 3); };
+    WritePalettePng("plain.png", 6, 2, palette, -1, stripes);
+    WritePalettePng("keyed.png", 6, 2, palette, 0, stripes);
+    WriteRgbaPng("alpha.png", 6, 2, [](int x, int) { return x == 0 ? 0u : 0xFFFF0000u; });
+    WriteSolidBmp("solid.bmp", 6, 2, Red);
+    const struct {
+        const char* file;
+        bool keyedByTheGame;
+        bool opaque;
+    } cases[] = {
+        {"plain.png", false, true}, {"keyed.png", false, false}, {"solid.bmp", false, true},
+        {"solid.bmp", true, false}, {"alpha.png", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fwSDLImage image;
+        ASSERT_TRUE(image.LoadFromFile(c.file));
+        if (c.keyedByTheGame)
+            image.SetColorKey(0xFF, 0, 0);
+        EXPECT_EQ(c.opaque, image.Opaque());
+        // Drawn over blue, the see-through pixels show it.
+        FillScreen(Blue);
+        image.Draw(screen, 0, 0);
+        bool blueShows = false;
+        for (int x = 0; x < 6; ++x)
+            blueShows = blueShows || ColorAt(screen, x, 0) == OnScreen(Blue);
+        EXPECT_EQ(c.opaque, !blueShows);
+    }
+    EXPECT_FALSE(fwSDLImage().Opaque()) << "nothing loaded draws nothing";
 }
 
 TEST_F(ImageTest, NewImageIsEmpty)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,6 +180,53 @@ TEST_F(PlayFieldPaintTest, SkinBackgroundLiesUnderThePlay)
     EXPECT_FALSE(field->CoversScreen());
     Paint("no-background.bmp");
     EXPECT_EQ(0u, ColorAt(screen, 300, 100)) << "open field";
+}
+
+} // namespace
+
+namespace {
+
+// A background counts as covering the screen, so that the game leaves out
+// the clear, only when it draws every pixel: a picture with a transparent
+// colour (a PNG's tRNS) would leave there what the frame before drew.
+TEST_F(PlayFieldPaintTest, OnlyAnOpaqueBackgroundCoversTheScreen)
+{
+    const Uint32 dark = 0x102030;
+    const std::vector<Uint32> palette = {0x000000, dark};
+    // Index 0 in a band across the middle, the dark colour elsewhere.
+    auto band = [](int, int y) { return static_cast<Uint8>(y >= 100 && y < 140 ? 0 : 1); };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> write;
+        bool covers;
+    } cases[] = {
+        {"palette picture",
+         [&](const std::string& path) { WritePalettePng(path, 320, 240, palette, -1, band); },
+         true},
+        {"palette picture with a transparent colour",
+         [&](const std::string& path) { WritePalettePng(path, 320, 240, palette, 0, band); },
+         false},
+        {"picture with an alpha channel, which the display format drops",
+         [&](const std::string& path) {
+             WriteRgbaPng(path, 320, 240,
+                          [](int, int y) { return y >= 100 && y < 140 ? 0u : 0xFF102030u; });
+         },
+         true},
+    };
+    WriteLevel(1, {"1."});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write(dir.File("data/images/background.png"));
+        ASSERT_TRUE(field->LoadMedia(""));
+        ASSERT_TRUE(field->BeginLevel(true));
+        EXPECT_EQ(c.covers, field->CoversScreen());
+        // A frame before left white where the band is; the background
+        // either paints over it or lets it show.
+        FillScreen(0xFFFFFF);
+        field->Paint(screen);
+        EXPECT_EQ(c.covers, ColorAt(screen, 300, 120) != OnScreen(0xFFFFFF));
+        EXPECT_EQ(OnScreen(dark), ColorAt(screen, 300, 60)) << "open field";
+    }
 }
 
 } // namespace

@@ -311,6 +311,27 @@ TEST_F(PlayFieldPixelsTest, ColourKeyedBrickImageAsDrawnPlainly)
     RunScenes(2, 10, "keyed");
 }
 
+// A brick picture changed after the layer drew it, while no brick changed,
+// is drawn as it is now: another file loaded into it, then a colour key.
+TEST_F(PlayFieldPixelsTest, BrickPictureChangedInPlaceIsDrawnAsItIsNow)
+{
+    StartScene();
+    MakeScene();
+    field->playState = PlayState::Running;
+    SetBackground(Background::Noise);
+    ExpectFrameAsDrawnPlainly("before");
+    for (int reload = 0; reload < 4; ++reload) {
+        const std::string file = "data/images/other" + std::to_string(reload) + ".png";
+        WriteSolidBmp(file, PlayFieldMedia::BrickWidth, PlayFieldMedia::BrickHeight,
+                      0x203040 * (reload + 1));
+        ASSERT_TRUE(field->brickImages[1].LoadFromFile(file.c_str()));
+        ExpectFrameAsDrawnPlainly("reloaded " + std::to_string(reload));
+    }
+    const Uint32 color = PlayFieldMedia::BrickColor(1);
+    field->brickImages[0].SetColorKey(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF);
+    ExpectFrameAsDrawnPlainly("keyed");
+}
+
 // The outline that the rules draw around a touched brick is red 255, green
 // 255, blue 0 with alpha 0 in SDL_gfx's byte order: it changes no pixel,
 // over any background, so the play field does not draw it.

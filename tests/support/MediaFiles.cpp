@@ -1,8 +1,10 @@
 #include "MediaFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,7 +22,113 @@ void Save(const std::string& path, const std::vector<char>& bytes)
     ASSERT_TRUE(file.good()) << path;
 }
 
+void PutBigEndian(std::vector<char>& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+std::uint32_t Crc32(const char* data, std::size_t size)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<std::uint8_t>(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutChunk(std::vector<char>& out, const char* type, const std::vector<char>& data)
+{
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    std::vector<char> typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    PutBigEndian(out, Crc32(typed.data(), typed.size()));
+}
+
+// The rows (each led by filter 0) as a zlib stream of stored, uncompressed
+// deflate blocks: no compressor needed.
+std::vector<char> StoredZlib(const std::vector<char>& raw)
+{
+    std::vector<char> out = {0x78, 0x01};
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min<std::size_t>(raw.size() - at, 65535);
+        out.push_back(at + length == raw.size() ? 1 : 0);
+        Put(out, static_cast<std::uint32_t>(length), 2);
+        Put(out, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
+        out.insert(out.end(), raw.begin() + static_cast<long>(at),
+                   raw.begin() + static_cast<long>(at + length));
+        at += length;
+    } while (at < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (char c : raw) {
+        a = (a + static_cast<std::uint8_t>(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBigEndian(out, b << 16 | a);
+    return out;
+}
+
+// A PNG of the given colour type (3 palette, 6 RGBA) at 8 bits a sample.
+void SavePng(const std::string& path, int width, int height, int colorType,
+             const std::vector<std::pair<const char*, std::vector<char>>>& extraChunks,
+             const std::vector<char>& raw)
+{
+    std::vector<char> out = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    std::vector<char> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<char>(colorType), 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    for (const auto& [type, data] : extraChunks)
+        PutChunk(out, type, data);
+    PutChunk(out, "IDAT", StoredZlib(raw));
+    PutChunk(out, "IEND", {});
+    Save(path, out);
+}
+
 } // namespace
+
+void WritePalettePng(const std::string& path, int width, int height,
+                     const std::vector<Uint32>& palette, int transparent,
+                     const std::function<Uint8(int x, int y)>& pixel)
+{
+    std::vector<char> colours;
+    for (Uint32 rgb : palette)
+        colours.insert(colours.end(), {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8),
+                                       static_cast<char>(rgb)});
+    std::vector<std::pair<const char*, std::vector<char>>> chunks = {{"PLTE", colours}};
+    if (transparent >= 0) {
+        std::vector<char> alpha(static_cast<std::size_t>(transparent) + 1, '\xff');
+        alpha.back() = 0;
+        chunks.emplace_back("tRNS", alpha);
+    }
+    std::vector<char> raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x)
+            raw.push_back(static_cast<char>(pixel(x, y)));
+    }
+    SavePng(path, width, height, 3, chunks, raw);
+}
+
+void WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::function<Uint32(int x, int y)>& pixel)
+{
+    std::vector<char> raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const Uint32 argb = pixel(x, y);
+            raw.insert(raw.end(), {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8),
+                                   static_cast<char>(argb), static_cast<char>(argb >> 24)});
+        }
+    }
+    SavePng(path, width, height, 6, {}, raw);
+}
 
 void WriteBmp(const std::string& path, int bitsPerPixel, int width, int height,
               const std::function<Uint32(int x, int y)>& pixel)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Writes an uncompressed BMP. pixel(x, y) gives the raw value: a palette index
 // (8-bit, palette entry i is grey i), an X1R5G5B5 value (16-bit), 0xRRGGBB
@@ -17,6 +18,18 @@ void WriteBmp(const std::string& path, int bitsPerPixel, int width, int height,
 
 // A 24-bit BMP filled with one colour.
 void WriteSolidBmp(const std::string& path, int width, int height, Uint32 rgb);
+
+// Writes a PNG of 8-bit palette indices: pixel(x, y) gives the index,
+// palette[i] the colour 0xRRGGBB of index i. With transparent at 0 or above,
+// a tRNS chunk makes that one index see-through, as image editors write a
+// picture with a transparent colour.
+void WritePalettePng(const std::string& path, int width, int height,
+                     const std::vector<Uint32>& palette, int transparent,
+                     const std::function<Uint8(int x, int y)>& pixel);
+
+// Writes a PNG with an alpha channel: pixel(x, y) gives 0xAARRGGBB.
+void WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::function<Uint32(int x, int y)>& pixel);
 
 // Writes a WAV of a quiet tone: 22050 Hz, 16-bit, stereo.
 void WriteWav(const std::string& path, int milliseconds);
