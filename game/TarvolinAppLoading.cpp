@@ -26,6 +26,8 @@ void TarvolinApp::LoadResources(SDL_Surface* screen)
         !progress.LoadFromFile("data/images/progress.png"))
         return;
 
+    // The channels first: the volume applies to the channels there are.
+    SDLSoundFX::OpenChannels();
     Mix_VolumeMusic(musicVolume);
     Mix_Volume(-1, fxVolume);
     music.ScanDirectory("data/music/");

@@ -6,6 +6,7 @@
 #include "fwSDLMusicManager.h"
 
 #include "LogTail.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -99,17 +100,87 @@ TEST_F(SoundTest, PlayTwicePlaysOnTwoChannelsAtTheSampleVolume)
     EXPECT_EQ(Mix_GetChunk(0), Mix_GetChunk(1));
 }
 
-TEST_F(SoundTest, NoFreeChannelIsLogged)
+// With every channel busy a new sound is not dropped: it takes the channel
+// of the effect that has played longest.
+TEST_F(SoundTest, NewSoundTakesTheChannelOfTheOldestEffect)
 {
-    WriteWav("hit.wav", 500);
+    SDLSoundFX sounds[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "s" + std::to_string(i) + ".wav";
+        WriteWav(name, 2000);
+        ASSERT_TRUE(sounds[i].LoadFromFile(name.c_str()));
+    }
+    Mix_AllocateChannels(2);
+    LogTail log;
+    ASSERT_TRUE(sounds[0].Play(100));
+    SDL_Delay(20);
+    ASSERT_TRUE(sounds[1].Play(100));
+    const Mix_Chunk* first = Mix_GetChunk(0);
+    const Mix_Chunk* second = Mix_GetChunk(1);
+    SDL_Delay(20);
+
+    EXPECT_TRUE(sounds[2].Play(100));
+    EXPECT_EQ(2, Mix_Playing(-1));
+    EXPECT_NE(first, Mix_GetChunk(0)) << "the oldest effect gave way";
+    EXPECT_EQ(second, Mix_GetChunk(1));
+    SDL_Delay(20);
+    EXPECT_TRUE(sounds[3].Play(100));
+    EXPECT_NE(second, Mix_GetChunk(1)) << "then the next oldest";
+    EXPECT_EQ("", log.Text());
+    Mix_AllocateChannels(8);
+}
+
+// A mixer that cannot play at all (no channel) fails every sound; the log
+// has one line for each run of failures, not one for each sound.
+TEST_F(SoundTest, RunOfFailuresIsLoggedOnce)
+{
+    WriteWav("hit.wav", 100);
     SDLSoundFX sound;
     ASSERT_TRUE(sound.LoadFromFile("hit.wav"));
+    LogTail log;
+    Mix_AllocateChannels(0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(sound.Play(100));
+    EXPECT_EQ(1u, log.Lines().size()) << log.Text();
     Mix_AllocateChannels(1);
     EXPECT_TRUE(sound.Play(100));
-    LogTail log;
-    EXPECT_FALSE(sound.Play(100));
-    EXPECT_TRUE(log.Contains("  SDLSoundFX::Play: ")) << log.Text();
+    Mix_AllocateChannels(0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(sound.Play(100));
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(2u, lines.size()) << "a new run after a sound played\n" << log.Text();
+    for (const std::string& line : lines)
+        EXPECT_EQ(0u, line.find("  SDLSoundFX::Play: ")) << line;
     Mix_AllocateChannels(8);
+}
+
+TEST_F(SoundTest, OpenChannelsGivesTheMixerTheGamesChannels)
+{
+    SDLSoundFX::OpenChannels();
+    EXPECT_EQ(SDLSoundFX::Channels, Mix_AllocateChannels(-1));
+    Mix_AllocateChannels(8);
+}
+
+// A sound's or a track's name may lead to a FIFO nothing writes to or a
+// device that never ends: each is refused at once with the reason.
+TEST_F(SoundTest, SpecialFilesAreRefusedAtOnce)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            SDLSoundFX sound;
+            return !sound.LoadFromFile(path.c_str()) && !sound.loaded;
+        },
+        [](const std::string& path) {
+            return "  SDLSoundFX::LoadFromFile: " + path + ": not a regular file\n";
+        });
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            SDLMusic track(path.c_str());
+            return !track.Reload() && !track.loaded;
+        },
+        [](const std::string& path) {
+            return "  SDLMusic::LoadFromFile: " + path + ": not a regular file\n";
+        });
 }
 
 TEST_F(SoundTest, FileExistsForFilesAndFolders)

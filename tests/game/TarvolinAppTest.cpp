@@ -86,7 +86,11 @@ TEST_F(TarvolinAppTest, LoadingAppliesTheVolumesAndStartsTheChosenTrack)
     WriteSettings("MusicIndex=2\nMusicVolume=40\nFXVolume=90\n");
     Load();
     EXPECT_EQ(40, Mix_VolumeMusic(-1));
-    EXPECT_EQ(90, Mix_Volume(0, -1));
+    // The effects get channels enough for a busy frame, every one at the
+    // sound volume.
+    ASSERT_EQ(SDLSoundFX::Channels, Mix_AllocateChannels(-1));
+    for (int channel = 0; channel < SDLSoundFX::Channels; ++channel)
+        EXPECT_EQ(90, Mix_Volume(channel, -1)) << "channel " << channel;
     EXPECT_EQ(1, Mix_PlayingMusic());
     EXPECT_EQ(app->music.Track(2), app->music.current);
 }
