@@ -151,6 +151,8 @@ bool PlayField::BeginLevel(bool loadFile)
     paddleY = 226;
     paddleTarget = -1;
     lastShotTicks = GameClock::Ticks();
+    // A new ball starts a new rally.
+    stepsSinceHit = 0;
     SpawnBall(paddleX + paddleImage.Width() / 2, paddleY - ballImage.Height() - 1);
 
     if (loadFile) {
@@ -202,12 +204,17 @@ void PlayField::NextLevel(SDLApp& app)
     ++levelNumber;
     levelStartScore = score;
     if (!BeginLevel(true)) {
-        // The numbers end after the last level; a level file that is there
-        // but cannot be read only ends the game.
+        // The numbers end after the last level. A level file that is there
+        // but cannot be read ends the game the same way, with its score:
+        // the player cannot go on, and the log says why.
         char path[LevelPathSize];
         std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
-        if (!FileExists(path))
-            app.OnLastLevelCleared();
+        if (FileExists(path)) {
+            const std::string message =
+                std::string(path) + " cannot be read: the game ends as after the last level";
+            theLog.Write("PlayField::NextLevel", message.c_str());
+        }
+        app.OnLastLevelCleared();
         return;
     }
     app.OnLevelStarted();
@@ -281,5 +288,4 @@ void PlayField::TakeLevelBricks()
 {
     for (int i = 0; i < BrickCount; ++i)
         bricks[i] = levelData.slots[i];
-    stepsSinceHit = 0;
 }

@@ -69,13 +69,14 @@ public:
     // The bottom edge of the 320 x 240 screen.
     static constexpr int ScreenBottom = 240;
     // No endless rallies: after this many Steps (30 seconds of play) in which
-    // no ball hit a brick that can break, every bounce off the paddle turns
-    // the ball by 1 to RallyTurn degrees at random, until a ball hits such a
-    // brick again. A ball caught on a path that never meets a brick again
-    // (the computer player's bounces repeat exactly) is thus shaken loose.
-    // The turn reaches 10 degrees because the computer player meets the ball
-    // 8 degrees right of the paddle's middle on every bounce: smaller turns
-    // leave a ball that drifted to the 30 degree edge flat on its path there.
+    // no ball or shot hit a brick that can break, every bounce off the paddle
+    // turns the ball by 1 to RallyTurn degrees at random, until a ball or a
+    // shot hits such a brick again or a new ball is served. A ball caught on
+    // a path that never meets a brick again (the computer player's bounces
+    // repeat exactly) is thus shaken loose. The turn reaches 10 degrees
+    // because the computer player meets the ball 8 degrees right of the
+    // paddle's middle on every bounce: smaller turns leave a ball that
+    // drifted to the 30 degree edge flat on its path there.
     static constexpr int RallySteps = 1875;
     static constexpr int RallyTurn = 10;
     // Frames that "Level N cleared" shows before the next level loads: about
@@ -146,7 +147,8 @@ public:
     bool LoadNamedLevel(const char* fileName);
     // Advances levelNumber, begins that level and tells the application.
     // When there is no such level the game is won: the application hears
-    // of it through OnLastLevelCleared.
+    // of it through OnLastLevelCleared. A level file that is there but
+    // cannot be read ends the game the same way (logged).
     void NextLevel(SDLApp& app);
     // Once per frame: input and state changes; runs Step while Running. Some
     // transitions sleep 200 ms so that one key press acts once.
@@ -240,9 +242,9 @@ public:
     Sint32 paddleX = 0;
     Sint32 paddleY = 0;
     Sint32 paddleTarget = -1; // the paddle x the pointer asks for; -1 for none
-    // Steps since a ball last hit a brick that can break (fixed bricks do
-    // not count: a path that meets only them never ends the level); counted
-    // afresh when a level's bricks are taken.
+    // Steps since a ball or a shot last hit a brick that can break (fixed
+    // bricks do not count: a path that meets only them never ends the
+    // level); counted afresh for each new ball served.
     Sint32 stepsSinceHit = 0;
     // The score when the level began, and what the level cleared last
     // scored; frames that "Level N cleared" has shown.

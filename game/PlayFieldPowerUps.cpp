@@ -87,8 +87,10 @@ void PlayField::ShotsHitBrick(BrickSlot& entry)
             continue;
         shot->Kill();
         score += entry.points;
-        if (entry.breakable == 1)
+        if (entry.breakable == 1) {
             HitBrick(entry);
+            stepsSinceHit = 0;
+        }
     }
 }
 

@@ -5,9 +5,12 @@
 
 #include "LogTail.h"
 #include "MediaFiles.h"
+#include "RegularFile.h"
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 
 using App = TarvolinApp;
@@ -239,6 +242,51 @@ TEST_F(EndingsTest, ClearingTheLastLevelShowsTheVictoryScreenThenTheNameEntry)
     EXPECT_EQ(App::HighScoresScreen, app->state);
     EXPECT_NE(std::string::npos, Scores().find("1.Score=2500\n1.Level=1\n")) << Scores();
 }
+
+struct UnreadableLevel {
+    const char* what;
+    std::function<void(const TempDir& dir)> spoil;
+    friend void PrintTo(const UnreadableLevel& c, std::ostream* out) { *out << c.what; }
+};
+
+class UnreadableLevelTest : public EndingsTest,
+                            public testing::WithParamInterface<UnreadableLevel> {};
+
+// A next level whose file is there but cannot be read (no regular file, far
+// too large) ends the game as the last level does: the score is kept, and
+// the log says why.
+TEST_P(UnreadableLevelTest, EndsTheGameWithItsScore)
+{
+    GetParam().spoil(dir);
+    LogTail log;
+    Load();
+    StartGame();
+    app->playField.score = 2500;
+    ClearLevel();
+    Frame(PlayField::ClearedFrames + 1);
+    ASSERT_EQ(App::VictoryScreen, app->state);
+    EXPECT_TRUE(log.Contains("  PlayField::NextLevel: data/levels/level2.txt cannot be read"))
+        << log.Text();
+    Frame();
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(App::NameEntryScreen, app->state);
+    EXPECT_NE(std::string::npos, Scores().find("1.Score=2500\n1.Level=1\n")) << Scores();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndingsTest, UnreadableLevelTest,
+    testing::Values(UnreadableLevel{"Folder",
+                                    [](const TempDir& dir) {
+                                        std::filesystem::create_directory(
+                                            dir.File("data/levels/level2.txt"));
+                                    }},
+                    UnreadableLevel{"TooLarge",
+                                    [](const TempDir& dir) {
+                                        dir.Write("data/levels/level2.txt",
+                                                  std::string(LargestTextFile + 1, '1'));
+                                    }}),
+    [](const testing::TestParamInfo<UnreadableLevel>& info) { return info.param.what; });
 
 TEST_F(EndingsTest, NamedLevelGamesNeverEnterTheTable)
 {

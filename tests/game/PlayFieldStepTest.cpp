@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -102,34 +103,57 @@ TEST_P(BounceTest, LongRallyAddsASmallTurnWithinTheBand)
 struct RallyHitCase {
     const char* name;
     int kind;
+    bool byShot; // a shot hits the brick, not a ball
     int stepsAfter;
     friend void PrintTo(const RallyHitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RallyHitTest : public PlayFieldTest, public testing::WithParamInterface<RallyHitCase> {};
 
-// A hit on a brick that can break ends the rally; a fixed brick never goes,
-// so a path that meets only fixed bricks still counts as a rally.
+// A hit by a ball or a shot on a brick that can break ends the rally; a
+// fixed brick never goes, so a path that meets only fixed bricks still counts
+// as a rally.
 TEST_P(RallyHitTest, OnlyABreakableBrickEndsTheRally)
 {
     const RallyHitCase& c = GetParam();
     StartScene();
     field->stepsSinceHit = PlayField::RallySteps + 10;
     BrickSlot& brick = PutBrick(0, c.kind, 100, 50);
-    taBall& ball = PlaceBall(107, 61, 80);
-    field->BallHitsBrick(ball, brick);
+    if (c.byShot) {
+        auto shot = std::make_unique<taSprite>();
+        shot->SetImage(field->fireImage.get(), 1, 0);
+        shot->SetPosition(104, 52);
+        shot->SetSize(8, 12);
+        shot->SetAlive();
+        field->shots.Add(std::move(shot));
+        field->HitBricks();
+        ASSERT_EQ(fwSDLSprite::Dead, field->shots.SpriteAt(0)->state) << "the shot hit";
+    } else {
+        taBall& ball = PlaceBall(107, 61, 80);
+        field->BallHitsBrick(ball, brick);
+    }
     EXPECT_EQ(c.stepsAfter, field->stepsSinceHit) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PlayFieldStepTest, RallyHitTest,
     testing::Values(
-        RallyHitCase{.name = "one-hit brick", .kind = 3, .stepsAfter = 0},
-        RallyHitCase{.name = "three-hit brick", .kind = 7, .stepsAfter = 0},
-        RallyHitCase{.name = "fixed brick", .kind = 10, .stepsAfter = PlayField::RallySteps + 10}));
+        RallyHitCase{.name = "one-hit brick", .kind = 3, .byShot = false, .stepsAfter = 0},
+        RallyHitCase{.name = "three-hit brick", .kind = 7, .byShot = false, .stepsAfter = 0},
+        RallyHitCase{.name = "fixed brick",
+                     .kind = 10,
+                     .byShot = false,
+                     .stepsAfter = PlayField::RallySteps + 10},
+        RallyHitCase{.name = "one-hit brick shot", .kind = 3, .byShot = true, .stepsAfter = 0},
+        RallyHitCase{.name = "three-hit brick shot", .kind = 7, .byShot = true, .stepsAfter = 0},
+        RallyHitCase{.name = "fixed brick shot",
+                     .kind = 10,
+                     .byShot = true,
+                     .stepsAfter = PlayField::RallySteps + 10}));
 
-// Every Step counts, and a level loaded afresh starts the count anew.
-TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilTheNextLevel)
+// Every Step counts; a level loaded afresh, and a ball served again after
+// one was lost, start the count anew: the new ball's first bounce is plain.
+TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilANewBallIsServed)
 {
     WriteLevel(1, {"3."});
     StartScene();
@@ -138,6 +162,15 @@ TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilTheNextLevel)
     Step(5);
     EXPECT_EQ(5, field->stepsSinceHit);
     ASSERT_TRUE(field->BeginLevel(true));
+    EXPECT_EQ(0, field->stepsSinceHit);
+
+    field->playState = PlayState::Running;
+    field->lives = 3;
+    field->stepsSinceHit = PlayField::RallySteps + 10;
+    field->balls.Clear();
+    Step();
+    ASSERT_EQ(PlayState::Ready, field->playState) << "the ball was lost and a new one waits";
+    EXPECT_EQ(2, field->lives);
     EXPECT_EQ(0, field->stepsSinceHit);
 }
 
