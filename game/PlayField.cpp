@@ -54,32 +54,46 @@ bool PlayField::LoadMedia(const char* skinFolder)
         std::snprintf(folder, sizeof folder, "data/images");
     }
 
-    if (!paddleImage.LoadFromDirectory(folder, "paddle.png") ||
-        !ballImage.LoadFromDirectory(folder, "ball.png"))
+    // Each load names its file first: the one that fails stays named for
+    // the application's message.
+    auto image = [&](fwSDLImage& picture, const char* file) {
+        failedMedia = std::string(folder) + "/" + file;
+        return picture.LoadFromDirectory(folder, file);
+    };
+    auto font = [&](SDLFont& type, const char* path, int size) {
+        failedMedia = path;
+        return type.loaded || type.Open(path, size);
+    };
+    auto sound = [&](SDLSoundFX& effect, const char* path) {
+        failedMedia = path;
+        return effect.loaded || effect.LoadFromFile(path);
+    };
+
+    if (!image(paddleImage, "paddle.png") || !image(ballImage, "ball.png"))
         return false;
     for (int kind = 1; kind <= FixedBrickKind; ++kind) {
-        if (!brickImages[kind - 1].LoadFromDirectory(folder, FindBrickByKind(kind)->gameImage))
+        if (!image(brickImages[kind - 1], FindBrickByKind(kind)->gameImage))
             return false;
     }
-    if (!powerUpImage.LoadFromDirectory(folder, "powerup.png"))
+    if (!image(powerUpImage, "powerup.png"))
         return false;
 
     // The shot image is the same for every skin.
     if (!fireImage) {
-        auto image = std::make_unique<fwSDLImage>();
-        if (!image->LoadFromFile("data/images/fire.png"))
+        auto shot = std::make_unique<fwSDLImage>();
+        failedMedia = "data/images/fire.png";
+        if (!shot->LoadFromFile(failedMedia.c_str()))
             return false;
-        fireImage = std::move(image);
+        fireImage = std::move(shot);
     }
 
-    if (!bigFont.loaded && !bigFont.Open("data/fonts/nocontrol.ttf", 14))
+    if (!font(bigFont, "data/fonts/nocontrol.ttf", 14) ||
+        !font(smallFont, "data/fonts/arial.ttf", 10))
         return false;
-    if (!smallFont.loaded && !smallFont.Open("data/fonts/arial.ttf", 10))
+    if (!sound(hitEffect, "data/sounds/hit.wav") ||
+        !sound(gameOverEffect, "data/sounds/gameover.wav"))
         return false;
-    if (!hitEffect.loaded && !hitEffect.LoadFromFile("data/sounds/hit.wav"))
-        return false;
-    if (!gameOverEffect.loaded && !gameOverEffect.LoadFromFile("data/sounds/gameover.wav"))
-        return false;
+    failedMedia.clear();
     const struct {
         SDLSoundFX PlayField::*sound;
         const char* path;

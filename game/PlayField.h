@@ -135,6 +135,9 @@ public:
     // default skin) and, the first time only, the shot image, fonts and
     // sounds. False at the first file that fails; what loaded stays loaded.
     bool LoadMedia(const char* skinFolder);
+    // The file that stopped the last LoadMedia; empty after one that
+    // succeeded.
+    const std::string& FailedMedia() const { return failedMedia; }
     // A new game: level 1, 3 lives, score 0.
     void ResetGame();
     // Puts the paddle and a new ball at their start and clears the sprite
@@ -253,6 +256,8 @@ public:
     Sint32 clearedShown = 0;
 
 private:
+    std::string failedMedia;
+
     // The parts of Step, in the order it runs them.
     void MoveBalls();
     void LoseLife();

@@ -61,10 +61,8 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
         if (playField.LoadMedia(chosenSkin ? skins[skinIndex].c_str() : "")) {
             playField.ResetGame();
             state = StartLevel;
-        } else if (TestingLevel()) {
-            FailTestRun("cannot load the pictures of the skin");
         } else {
-            Fail("Cannot load the play field's pictures of the chosen skin");
+            FailRun("Cannot load " + playField.FailedMedia());
         }
         break;
     }
@@ -73,8 +71,8 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
             const char* name = NamedLevel();
             if (!name || !playField.LoadNamedLevel(name)) {
                 if (TestingLevel())
-                    FailTestRun(name ? std::string("cannot read data/levels/") + name
-                                     : std::string("no level named"));
+                    FailRun(name ? std::string("cannot read data/levels/") + name
+                                 : std::string("no level named"));
                 state = ExitGame;
                 break;
             }

@@ -228,6 +228,8 @@ public:
     void OnLastLevelCleared() override;
     // A run of --test-level prints how it ended.
     void ExitApp() override;
+    // A run of --test-level that could not start prints its error line.
+    void StartFailed(const char* text) override;
 
     // The loading screen: six frames of progress while the fonts, the arrow,
     // the play field's media, the music list and the sample load. A missing
@@ -314,13 +316,14 @@ protected:
     // The menu background and the skin folder it was looked for in.
     std::unique_ptr<fwSDLImage> menuBackground;
     std::string menuBackgroundFolder;
-    // A run of --test-level: frames of running play, balls lost, how it
-    // ended ("cleared", "lost", "left"; null while it runs) and the error
-    // that ended it before play.
+    // A run of --test-level: frames of running play, balls lost and how it
+    // ended ("cleared", "lost", "left"; null while it runs).
     Sint32 playedSteps = 0;
     Sint32 ballsLost = 0;
     const char* testResult = nullptr;
-    std::string testError;
+    // The text of the failure that ends the run; the shell keeps a pointer
+    // to it.
+    std::string failureText;
 
 private:
     // The level named on the command line (--test-level, else --level);
@@ -331,8 +334,9 @@ private:
     // After each frame of play: how the game goes on when it has ended.
     void FollowGameEnd();
     void EndTestRun(const char* result);
-    // Ends a test run before play, as a failure.
-    void FailTestRun(const std::string& error);
+    // Ends the run after this frame as a failure with that text (the first
+    // one counts); a test run prints it as its error line.
+    void FailRun(const std::string& text);
     // Puts the game that ended in the table and its file under the last
     // name, and readies the name entry; false when it does not enter.
     bool KeepGame();

@@ -40,19 +40,20 @@ void TarvolinApp::LoadResources(SDL_Surface* screen)
             break;
         case 2:
             if (!titleFont.Open("data/fonts/nocontrol.ttf", 24))
-                Fail("Cannot open the font data/fonts/nocontrol.ttf");
+                FailRun("Cannot open the font data/fonts/nocontrol.ttf");
             if (!textFont.Open("data/fonts/arial.ttf", 14))
-                Fail("Cannot open the font data/fonts/arial.ttf");
+                FailRun("Cannot open the font data/fonts/arial.ttf");
             if (!menuFont.Open("data/fonts/arial.ttf", 16))
-                Fail("Cannot open the font data/fonts/arial.ttf");
+                FailRun("Cannot open the font data/fonts/arial.ttf");
             break;
         case 3:
             if (!arrow.LoadFromFile("data/images/arrow.png"))
-                Fail("Cannot load data/images/arrow.png");
+                FailRun("Cannot load data/images/arrow.png");
             break;
         case 4:
+            // The message names the file; the log holds the reason.
             if (!playField.LoadMedia(""))
-                Fail("Cannot load the play field's pictures from data/images/");
+                FailRun("Cannot load " + playField.FailedMedia());
             break;
         case 5:
             // Without it the volume sample stays silent; the loader logs why.

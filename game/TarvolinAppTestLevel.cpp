@@ -5,7 +5,8 @@
 //
 //     test-level result=cleared time=12.3 balls-lost=1 score=450
 //
-// with the time of running play in seconds. A level that cannot be read
+// with the time of running play in seconds. A run that fails (a level that
+// cannot be read, a font or picture that does not load, a start-up error)
 // gives "test-level error <text>" instead, and the program ends with a
 // status that is not 0.
 #include "TarvolinApp.h"
@@ -31,16 +32,22 @@ void TarvolinApp::EndTestRun(const char* result)
     Quit();
 }
 
-void TarvolinApp::FailTestRun(const std::string& error)
+void TarvolinApp::FailRun(const std::string& text)
 {
-    testError = error;
-    Fail(testError.c_str());
+    // The shell keeps the first failure's text; a later one must not change
+    // the string it points into.
+    if (Failure())
+        return;
+    failureText = text;
+    Fail(failureText.c_str());
 }
 
 std::string TarvolinApp::TestLevelReport() const
 {
-    if (!testError.empty())
-        return "test-level error " + testError;
+    // Whatever ended the run as a failure (a level, a font, a picture that
+    // would not load) is its error.
+    if (Failure())
+        return std::string("test-level error ") + Failure();
     char line[160];
     std::snprintf(line, sizeof line, "test-level result=%s time=%.1f balls-lost=%d score=%d",
                   testResult ? testResult : "left", playedSteps * StepSeconds,
@@ -54,5 +61,13 @@ void TarvolinApp::ExitApp()
         return;
     // A run ended any other way (Escape, the window closed) was left.
     std::printf("%s\n", TestLevelReport().c_str());
+    std::fflush(stdout);
+}
+
+void TarvolinApp::StartFailed(const char* text)
+{
+    if (!TestingLevel())
+        return;
+    std::printf("test-level error %s\n", text);
     std::fflush(stdout);
 }

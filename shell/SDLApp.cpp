@@ -47,6 +47,7 @@ SDLApp::~SDLApp()
 void SDLApp::SetupOptions() {}
 void SDLApp::InitApp() {}
 void SDLApp::ExitApp() {}
+void SDLApp::StartFailed(const char*) {}
 void SDLApp::DrawBackground(SDL_Surface*) {}
 void SDLApp::DrawFrame(SDL_Surface*) {}
 void SDLApp::HandleInput(SDL_Surface*) {}

@@ -32,6 +32,9 @@ public:
     virtual void InitSDL();
     virtual void InitApp();
     virtual void ExitApp();
+    // Called by the program entry when an error thrown as text (at start-up,
+    // as a rule) ends the program.
+    virtual void StartFailed(const char* text);
     virtual void ClearScreen();
     virtual void FlipScreen();
     virtual void HandleEvent(const SDL_Event& event);

@@ -23,6 +23,14 @@ int Report(const char* text)
     return FailureStatus;
 }
 
+// A start-up error: reported, and told to the application (a run for the
+// level editor prints it where the editor reads).
+int ReportStart(SDLApp& app, const char* text)
+{
+    app.StartFailed(text);
+    return Report(text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,11 +56,11 @@ int main(int argc, char** argv)
             }
         }
     } catch (const char* text) {
-        status = Report(text);
+        status = ReportStart(app, text);
     } catch (const std::string& text) {
-        status = Report(text.c_str());
+        status = ReportStart(app, text.c_str());
     } catch (const std::exception& error) {
-        status = Report(error.what());
+        status = ReportStart(app, error.what());
     }
     theLog.Write("stopping application");
     return status;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,7 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Break { Empty, Half };
+// Empty, cut to its first half, or a FIFO that nothing writes to.
+enum class Break { Empty, Half, Fifo };
 
 enum class Outcome {
     EndsAfterLoading, // the program ends by itself
@@ -39,18 +42,20 @@ enum class Outcome {
 struct Case {
     const char* file; // under data/
     Outcome outcome;
-    // What log.txt or standard error holds about the file, emptied and cut
-    // in half: a text, OwnLogLine, or null when nothing is to be said.
-    const char* said[2];
+    // What log.txt or standard error holds about the file, emptied, cut in
+    // half and made a FIFO: a text, OwnLogLine, or null when nothing is to
+    // be said.
+    const char* said[3];
 };
 
 // SDL_image's reason, which the image loader logs as a line of its own.
 const char* const OwnLogLine = "";
 // The log lines of every run.
 // The window's icon is no evidence either: a tree without it yet logs that.
-const char* const UsualLines[] = {"starting application",
-                                  "  SDLApp::InitSDL: ", "  DesktopWindow::SetIcon: ",
-                                  "Config file reader: unable to open", "stopping application"};
+const char* const UsualLines[] = {
+    "starting application",       "  SDLApp::InitSDL: ",
+    "  DesktopWindow::SetIcon: ", "Config file reader: unable to open",
+    "  ConfigFile::Read: ",       "stopping application"};
 
 // How long a program that should keep running is watched before SIGTERM,
 // and how long a program that should end is waited for at most.
@@ -69,7 +74,12 @@ const fs::path Shipped = fs::path(TARVOLIN_SOURCE_DIR) / "data";
 
 std::string Describe(const Case& c, Break kind)
 {
-    return std::string(c.file) + (kind == Break::Empty ? " (empty)" : " (half)");
+    switch (kind) {
+    case Break::Empty: return std::string(c.file) + " (empty)";
+    case Break::Half: return std::string(c.file) + " (half)";
+    case Break::Fifo: return std::string(c.file) + " (FIFO)";
+    }
+    return c.file;
 }
 
 // One run of the program on a copy of the data with one file broken. The
@@ -97,8 +107,11 @@ public:
                 fs::remove(track.path());
         fs::remove(broken);
         const std::string whole = TempDir::Read((Shipped / c.file).string());
-        dir.Write(fs::path("data") / c.file,
-                  kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
+        if (kind == Break::Fifo)
+            EXPECT_EQ(mkfifo(broken.c_str(), 0644), 0) << name;
+        else
+            dir.Write(fs::path("data") / c.file,
+                      kind == Break::Empty ? "" : whole.substr(0, whole.size() / 2));
         if (!settings.empty())
             dir.Write("tarvolin.cfg", settings);
         game = std::make_unique<GameProcess>(dir.Path(), args);
@@ -126,7 +139,7 @@ public:
             << name;
         const std::string log = game->Log();
         EXPECT_NE(std::string::npos, log.find("stopping application\n")) << name << "\n" << log;
-        const char* evidence = expected.said[kind == Break::Empty ? 0 : 1];
+        const char* evidence = expected.said[static_cast<int>(kind)];
         if (evidence == OwnLogLine) {
             EXPECT_TRUE(HasOwnLine(game->LogLines())) << name << ": nothing logged in\n" << log;
         } else if (evidence) {
@@ -157,13 +170,15 @@ private:
     std::unique_ptr<GameProcess> game;
 };
 
-// Runs every case broken both ways, a batch at a time.
+// Runs every case broken each way asked (emptied and cut in half unless
+// told), a batch at a time.
 void RunAll(const std::vector<Case>& cases, std::vector<std::string> args = {},
-            const std::string& settings = "")
+            const std::string& settings = "",
+            const std::vector<Break>& kinds = {Break::Empty, Break::Half})
 {
     std::vector<std::pair<const Case*, Break>> runs;
     for (const Case& c : cases)
-        for (Break kind : {Break::Empty, Break::Half})
+        for (Break kind : kinds)
             runs.emplace_back(&c, kind);
     for (size_t first = 0; first < runs.size(); first += Batch) {
         std::vector<std::unique_ptr<BrokenRun>> batch;
@@ -199,7 +214,10 @@ TEST(BrokenMediaTest, BrokenFontArrowOrPlayFieldMediumEndsTheProgramAfterLoading
          Outcome::EndsAfterLoading,
          {"TrueType \"data/fonts/arial.ttf\" font not loaded",
           "TrueType \"data/fonts/arial.ttf\" font not loaded"}},
-        {"sounds/hit.wav", Outcome::EndsAfterLoading, {sound, sound}},
+        // The message that ends the game names the sound, not the pictures.
+        {"sounds/hit.wav",
+         Outcome::EndsAfterLoading,
+         {"Cannot load data/sounds/hit.wav", "Cannot load data/sounds/hit.wav"}},
         {"sounds/gameover.wav", Outcome::EndsAfterLoading, {sound, sound}},
     };
     static const char* const images[] = {
@@ -218,4 +236,32 @@ TEST(BrokenMediaTest, BrokenSkinImageEndsTheProgramAtTheNewGame)
     // with the skin of the settings.
     RunAll({{"images/classic/paddle.png", Outcome::EndsAfterLoading, {OwnLogLine, OwnLogLine}}},
            {"--level=level1.txt"}, "Skin=classic\n");
+}
+
+// A FIFO that nothing writes to, in place of a file the game reads, is
+// refused at once with the reason, as a broken file is: the game never waits
+// on it.
+TEST(BrokenMediaTest, FifosInPlaceOfMediaAreRefusedAtOnce)
+{
+    RunAll(
+        {{"fonts/nocontrol.ttf",
+          Outcome::EndsAfterLoading,
+          {nullptr, nullptr,
+           "TrueType \"data/fonts/nocontrol.ttf\" font not loaded (not a regular file)"}},
+         {"images/ball.png",
+          Outcome::EndsAfterLoading,
+          {nullptr, nullptr,
+           "  fwSDLImage::LoadFromFile: data/images/ball.png: not a regular file"}},
+         {"images/loading.png",
+          Outcome::KeepsRunning,
+          {nullptr, nullptr,
+           "  fwSDLImage::LoadFromFile: data/images/loading.png: not a regular file"}},
+         {"sounds/hit.wav",
+          Outcome::EndsAfterLoading,
+          {nullptr, nullptr,
+           "  SDLSoundFX::LoadFromFile: data/sounds/hit.wav: not a regular file"}},
+         {"music/calm.ogg",
+          Outcome::KeepsRunning,
+          {nullptr, nullptr, "  SDLMusic::LoadFromFile: data/music/calm.ogg: not a regular file"}}},
+        {}, "", {Break::Fifo});
 }

@@ -300,3 +300,47 @@ TEST(ProgramTest, TestLevelThatCannotBeReadIsAnErrorWithAStatus)
     EXPECT_EQ("test-level error cannot read data/levels/missing.lvl\n", LastLine(game.Output()));
     EXPECT_THAT(game.LogLines(), Contains("cannot read data/levels/missing.lvl"));
 }
+
+struct TestLevelErrorCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool withoutFonts;
+    const char* line; // the last line of standard output
+    bool desktopOnly = false;
+    friend void PrintTo(const TestLevelErrorCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class TestLevelErrorTest : public testing::TestWithParam<TestLevelErrorCase> {};
+
+// A run for the level editor that fails before play, while it loads or as
+// it starts, says so as an error on its one line, with a failing status: it
+// was not left by the player.
+TEST_P(TestLevelErrorTest, FailureBeforePlayIsAnErrorLine)
+{
+    const TestLevelErrorCase& c = GetParam();
+    if (c.desktopOnly && ConsoleBuild)
+        GTEST_SKIP() << "the console has no --scale";
+    TempDir dir;
+    LinkData(dir);
+    dir.Write("data/levels/test.lvl", "1111\r\n");
+    if (c.withoutFonts)
+        fs::remove(dir.File("data/fonts"));
+    GameProcess game(dir.Path(), c.arguments);
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(1, game.ExitStatus());
+    EXPECT_EQ(std::string(c.line) + "\n", LastLine(game.Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, TestLevelErrorTest,
+    testing::Values(
+        TestLevelErrorCase{"MissingFont",
+                           {"--test-level=test.lvl"},
+                           true,
+                           "test-level error Cannot open the font data/fonts/nocontrol.ttf"},
+        TestLevelErrorCase{"BadOption",
+                           {"--test-level=test.lvl", "--scale=9"},
+                           false,
+                           "test-level error --scale must be a whole number from 1 to 8",
+                           true}),
+    [](const testing::TestParamInfo<TestLevelErrorCase>& info) { return info.param.what; });
