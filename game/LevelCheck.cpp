@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -43,6 +45,43 @@ private:
     std::string problem;
 };
 
+// The signal that asked the check to stop; 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal)
+{
+    stopSignal = signal;
+}
+
+// SIGTERM and SIGINT stop the check, for as long as this lives. Without it
+// SDL would turn them into quit events that a headless check never reads, and
+// the runs would go on to their end.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        // A line being written when the signal comes is written whole.
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &previousTerm);
+        sigaction(SIGINT, &action, &previousInt);
+    }
+    ~StopSignals()
+    {
+        sigaction(SIGTERM, &previousTerm, nullptr);
+        sigaction(SIGINT, &previousInt, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousTerm {};
+    struct sigaction previousInt {};
+};
+
 int Error(std::FILE* out, const std::string& text)
 {
     std::fprintf(out, "check error %s\n", text.c_str());
@@ -56,22 +95,43 @@ const char* ResultName(LevelRunner::Result result)
     case LevelRunner::Result::Cleared: return "cleared";
     case LevelRunner::Result::Lost: return "lost";
     case LevelRunner::Result::Timeout: return "timeout";
+    case LevelRunner::Result::Stopped: return "stopped";
     }
     return "timeout";
 }
 
-// A whole number from 1 to MostRuns, nothing else.
+// A whole number from 1 to MostRuns written in digits alone: no sign, no
+// blank.
 bool ReadRuns(const char* text, int& runs)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > LevelCheck::MostRuns)
+    const std::size_t length = std::strlen(text);
+    if (length == 0 || std::strspn(text, "0123456789") != length)
+        return false;
+    const long value = std::strtol(text, nullptr, 10);
+    if (value < 1 || value > LevelCheck::MostRuns)
         return false;
     runs = static_cast<int>(value);
     return true;
 }
 
+// True when the argument is the option, alone or with "=" and a value.
+bool IsOption(const char* argument, const char* option)
+{
+    const std::size_t length = std::strlen(option);
+    return std::strncmp(argument, option, length) == 0 &&
+           (argument[length] == '\0' || argument[length] == '=');
+}
+
 } // namespace
+
+bool LevelCheck::Requested(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (IsOption(argv[i], "--check-level") || IsOption(argv[i], "--check-runs"))
+            return true;
+    }
+    return false;
+}
 
 int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, std::FILE* out)
 {
@@ -82,6 +142,7 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, std
     if (!fileName || fileName[0] == '\0')
         return Error(out, "--check-level wants the name of a level file in data/levels/");
 
+    StopSignals signals;
     HeadlessSDL sdl;
     if (!sdl.Problem().empty())
         return Error(out, "cannot start SDL: " + sdl.Problem());
@@ -90,12 +151,19 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, std
     if (!field.LoadMedia(""))
         return Error(out, "cannot load the game's pictures, fonts and sounds (see log.txt)");
 
-    LevelRunner runner(field, app);
+    LevelRunner runner(field, app, &stopSignal);
     for (int k = 1; k <= runs; ++k) {
         const time_t start = LevelRunner::StartTime(k - 1);
         LevelRunner::Run run;
         if (!runner.Play(fileName, start, run))
             return Error(out, std::string("cannot read the level data/levels/") + fileName);
+        // A run cut short says nothing of the level; the status says what
+        // stopped it, as a shell reports a program a signal ended.
+        if (run.result == LevelRunner::Result::Stopped) {
+            const int signal = stopSignal;
+            Error(out, std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+            return StoppedStatus + signal;
+        }
         std::fprintf(out,
                      "check run=%d start=%lld result=%s time=%.1f hits=%d untouched=%d "
                      "since-hit=%.1f\n",

@@ -8,11 +8,13 @@
 // result is cleared, lost or timeout (LevelRunner::LimitSeconds of game
 // time); time the game seconds the run took; hits the hits the level's
 // breakable bricks took; untouched the breakable bricks never hit; since-hit
-// the game seconds since a ball last hit a brick that can break. A level
-// that cannot be read gives the one line "check error <text>".
+// the game seconds since a ball last hit a brick that can break or a ball was
+// served. A level that cannot be read, or options that do not make a check,
+// give the one line "check error <text>".
 //
 // It runs headless whatever the environment says: SDL's dummy video and
-// audio drivers, so no window opens and no sound plays.
+// audio drivers, so no window opens and no sound plays. SIGTERM and SIGINT
+// stop it within a Step, with an error line and the status 128 + the signal.
 #pragma once
 
 #include <cstdio>
@@ -23,10 +25,16 @@ class LevelCheck {
 public:
     static constexpr int DefaultRuns = 5;
     static constexpr int MostRuns = 1000;
+    // The status of a check a signal stopped, before the signal's number.
+    static constexpr int StoppedStatus = 128;
 
+    // True when the command line asks for a check: "--check-level" or
+    // "--check-runs" among the arguments, with a value or without.
+    static bool Requested(int argc, char** argv);
     // Checks the level and returns the program's exit status: 0 after the
-    // runs, 1 after an error line. runsText is the value of "--check-runs"
-    // (null for the default). The app answers the play field's key
-    // questions.
+    // runs, 1 after an error line, StoppedStatus + the signal when one
+    // stopped it. fileName is the value of "--check-level" (null when none
+    // was given), runsText that of "--check-runs" (null for the default).
+    // The app answers the play field's key questions.
     static int Run(SDLApp& app, const char* fileName, const char* runsText, std::FILE* out);
 };

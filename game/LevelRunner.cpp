@@ -25,9 +25,10 @@ int Strength(int kind)
 
 } // namespace
 
-LevelRunner::LevelRunner(PlayField& field, SDLApp& app)
+LevelRunner::LevelRunner(PlayField& field, SDLApp& app, const volatile std::sig_atomic_t* stop)
     : field(field)
     , app(app)
+    , stop(stop)
 {
 }
 
@@ -42,6 +43,10 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
 
     run = Run{};
     for (run.steps = 1; run.steps <= StepLimit; ++run.steps) {
+        if (stop && *stop) {
+            run.result = Result::Stopped;
+            break;
+        }
         // A lost ball waits for the start key: served at once.
         if (field.playState == PlayState::Ready)
             field.playState = PlayState::Running;

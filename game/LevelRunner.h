@@ -9,6 +9,7 @@
 // is cleared, the last ball is lost, or the time limit has passed.
 #pragma once
 
+#include <csignal>
 #include <ctime>
 
 class PlayField;
@@ -16,7 +17,8 @@ class SDLApp;
 
 class LevelRunner {
 public:
-    enum class Result { Cleared, Lost, Timeout };
+    // Stopped: the stop flag was raised before the run ended.
+    enum class Result { Cleared, Lost, Timeout, Stopped };
 
     struct Run {
         Result result = Result::Timeout;
@@ -41,8 +43,10 @@ public:
     static constexpr int StepLimit = LimitSeconds * 1000 / StepMilliseconds;
 
     // The field must have its media loaded; the app answers the field's key
-    // questions and is told of nothing else.
-    LevelRunner(PlayField& field, SDLApp& app);
+    // questions and is told of nothing else. A run ends, Stopped, at the
+    // Step after *stop turns non-zero (a signal handler may set it); null for
+    // runs that always go to their end.
+    LevelRunner(PlayField& field, SDLApp& app, const volatile std::sig_atomic_t* stop = nullptr);
 
     // Plays "data/levels/" + fileName from a game clock that starts at the
     // second `start`. False, with nothing played, when the level cannot be
@@ -61,4 +65,5 @@ private:
 
     PlayField& field;
     SDLApp& app;
+    const volatile std::sig_atomic_t* stop;
 };

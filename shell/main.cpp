@@ -2,8 +2,8 @@
 // drives it through its life and is the only place where start-up errors are
 // caught. A failure that ends the program is written to the log and to
 // standard error, and the program then ends with status 1. With
-// "--check-level" it checks a level headless instead (LevelCheck) and ends
-// with the check's status.
+// "--check-level" or "--check-runs" it checks a level headless instead
+// (LevelCheck) and ends with the check's status.
 #include "LevelCheck.h"
 #include "TarvolinApp.h"
 #include "fwLog.h"
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         if (!app.QuitRequested()) {
             if (!folderProblem.empty())
                 throw folderProblem;
-            if (app.HasOption("check-level")) {
+            if (LevelCheck::Requested(argc, argv)) {
                 status = LevelCheck::Run(app, app.GetOption("check-level"),
                                          app.GetOption("check-runs"), stdout);
             } else {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -189,6 +193,69 @@ INSTANTIATE_TEST_SUITE_P(
                               .says = "1001"},
                     ErrorCase{.name = "runs with a tail",
                               .arguments = {"--check-level=row.lvl", "--check-runs=3x"},
-                              .says = "3x"}));
+                              .says = "3x"},
+                    ErrorCase{.name = "runs with a blank",
+                              .arguments = {"--check-level=row.lvl", "--check-runs= 5"},
+                              .says = "\" 5\""},
+                    ErrorCase{.name = "runs with a sign",
+                              .arguments = {"--check-level=row.lvl", "--check-runs=+5"},
+                              .says = "+5"},
+                    // Neither of these may start the game itself.
+                    ErrorCase{.name = "runs without a level",
+                              .arguments = {"--check-runs=5"},
+                              .says = "--check-level"},
+                    ErrorCase{.name = "level option without its value",
+                              .arguments = {"--check-level"},
+                              .says = "--check-level"}));
+
+struct StopCase {
+    const char* name;
+    int signal;
+    friend void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CheckLevelStopTest : public testing::TestWithParam<StopCase> {};
+
+// A check asked to stop, as a terminal's Ctrl+C or a process manager asks,
+// stops within moments, says so, and ends with the status a shell gives a
+// program the signal ended. The level here is never cleared (its one brick
+// that can break is walled in), so each run lasts the whole limit.
+TEST_P(CheckLevelStopTest, SignalStopsTheCheckAtOnce)
+{
+    const StopCase& c = GetParam();
+    TempDir dir;
+    MakeData(dir);
+    dir.Write("data/levels/closed.lvl", Level({"#3#", "###"}));
+    GameProcess game(dir.Path(), {"--check-level=closed.lvl", "--check-runs=60"});
+    // The first run's line: the check is under way.
+    for (auto until = game.Started() + Deadline;
+         Lines(game.Output()).empty() && GameProcess::Clock::now() < until;)
+        game.WaitUntil(GameProcess::Clock::now() + std::chrono::milliseconds(20));
+    ASSERT_FALSE(Lines(game.Output()).empty()) << "no run ended";
+    ASSERT_TRUE(game.Send(c.signal, std::chrono::seconds(5))) << "still running";
+    EXPECT_EQ(128 + c.signal, game.ExitStatus());
+    const std::vector<std::string> lines = Lines(game.Output());
+    ASSERT_LT(lines.size(), 60u);
+    EXPECT_EQ(std::string("check error stopped by ") + c.name, lines.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckLevelTest, CheckLevelStopTest,
+                         testing::Values(StopCase{"SIGTERM", SIGTERM}, StopCase{"SIGINT", SIGINT}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A FIFO where the log belongs is no log: the check neither waits for a
+// reader nor writes into it, and runs as ever.
+TEST(CheckLevelTest, LogThatIsAFifoIsLeftAlone)
+{
+    TempDir dir;
+    MakeData(dir);
+    ASSERT_EQ(mkfifo(dir.File("log.txt").c_str(), 0644), 0);
+    GameProcess game(dir.Path(), {"--check-level=row.lvl", "--check-runs=1"});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(0, game.ExitStatus());
+    EXPECT_EQ(1u, Lines(game.Output()).size()) << game.Output();
+}
 
 } // namespace

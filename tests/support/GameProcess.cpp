@@ -97,8 +97,13 @@ bool GameProcess::WaitForLogLine(const std::string& line, Clock::time_point dead
 
 bool GameProcess::Stop(std::chrono::milliseconds within)
 {
+    return Send(SIGTERM, within);
+}
+
+bool GameProcess::Send(int signal, std::chrono::milliseconds within)
+{
     if (!ended && pid > 0)
-        kill(pid, SIGTERM);
+        kill(pid, signal);
     return WaitUntil(Clock::now() + within);
 }
 

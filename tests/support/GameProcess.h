@@ -37,6 +37,9 @@ public:
     // Asks the program to quit with SIGTERM, which SDL turns into a quit
     // event, and waits for it at most `within`; true when it has ended.
     bool Stop(std::chrono::milliseconds within = std::chrono::seconds(15));
+    // Sends the signal and waits for the end at most `within`; true when it
+    // has ended.
+    bool Send(int signal, std::chrono::milliseconds within);
     // Ends it at once with SIGKILL.
     void Kill();
 
