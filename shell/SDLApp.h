@@ -79,7 +79,8 @@ public:
     const char* Failure() const { return failure; }
     // Adds the shell's own kept settings to the game's settings, after the
     // game's keys: on the desktop the window or full screen ("Fullscreen")
-    // and the window's factor ("Scale"); nothing on the console.
+    // and the window's factor ("Scale"), each only as the player chose it,
+    // in this run or an earlier one; nothing on the console.
     void KeepShellSettings(ConfigFile& config) const;
     // The picture column (0 to 319) of the mouse pointer's last move over the
     // game, or -1 when there is no pointer or it has not moved yet.

@@ -39,8 +39,15 @@ struct SDLApp::Platform {
     Uint8 controls[SDLK_LAST] = {};
     bool wantFullScreen = false;
     int wantedFactor = 0; // --scale; 0 for the largest that fits
-    // Whether the player chose the display in this run (an option, F11); only
-    // then is the choice written back at the end.
+    // The display the player chose, in this run (an option, F11) or in an
+    // earlier one (the settings file): window (0) or full screen (1), -1
+    // when never chosen; and the window's factor, 0 when never chosen. Only
+    // a choice is written back: a size the game picked for this desktop is
+    // picked afresh at the next start, on whatever desktop that is.
+    int keptFullScreen = -1;
+    int keptFactor = 0;
+    // Whether the player chose in this run; only then does the end of the
+    // run write the choice back.
     bool choiceMade = false;
     int pointerX = -1;
     bool mouseSelect = false; // left button: serves and chooses
@@ -105,6 +112,7 @@ void SDLApp::ApplyPlatformOptions()
         throw "--window and --fullscreen cannot both be given";
     if (options.FlagOf("fullscreen") || options.FlagOf("window")) {
         platform->wantFullScreen = options.FlagOf("fullscreen");
+        platform->keptFullScreen = platform->wantFullScreen ? 1 : 0;
         platform->choiceMade = true;
     }
     if (const char* scale = options.ValueOf("scale")) {
@@ -114,6 +122,7 @@ void SDLApp::ApplyPlatformOptions()
             factor > ScreenScaler::MaxFactor)
             throw "--scale must be a whole number from 1 to 8";
         platform->wantedFactor = static_cast<int>(factor);
+        platform->keptFactor = platform->wantedFactor;
         platform->choiceMade = true;
     }
 }
@@ -125,6 +134,7 @@ void SDLApp::TranslateEvent(const SDL_Event& event)
         if (event.key.keysym.sym == SDLK_F11 ||
             (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
             platform->window.Toggle();
+            platform->keptFullScreen = platform->window.FullScreen() ? 1 : 0;
             platform->choiceMade = true;
             // Neither mode could be had: with nothing left to draw on, the
             // game ends and says why.
@@ -197,14 +207,24 @@ void SDLApp::InitSDL()
         throw refusal;
     }
     // The last choice kept in the settings, where the command line made none.
-    // A kept factor that no longer fits the desktop gives way to the largest.
+    // A kept factor that no longer fits the desktop gives way to the largest
+    // but stays kept. A file that cannot be looked at (a loop of links, a
+    // folder that may not be read) is left to the game's own reading, which
+    // logs why.
     const std::string settings = RunFolder::WrittenFile(SettingsFile);
     ConfigFile kept;
-    if (std::filesystem::exists(settings) && kept.Read(settings)) {
-        if (kept.Has(FullScreenKey) && !options.FlagOf("window") && !options.FlagOf("fullscreen"))
+    std::error_code error;
+    if (std::filesystem::exists(settings, error) && kept.Read(settings)) {
+        if (kept.Has(FullScreenKey) && platform->keptFullScreen < 0) {
             platform->wantFullScreen = kept.GetBool(FullScreenKey);
-        if (kept.Has(ScaleKey) && platform->wantedFactor == 0)
-            window.ChooseWindowFactor(kept.GetInt(ScaleKey));
+            platform->keptFullScreen = platform->wantFullScreen ? 1 : 0;
+        }
+        const int factor = kept.GetInt(ScaleKey);
+        if (factor >= ScreenScaler::MinFactor && factor <= ScreenScaler::MaxFactor &&
+            platform->keptFactor == 0) {
+            window.ChooseWindowFactor(factor);
+            platform->keptFactor = factor;
+        }
     }
     if (!window.Open(platform->wantFullScreen)) {
         theLog.Write("SDLApp::InitSDL", SDL_GetError());
@@ -218,8 +238,10 @@ void SDLApp::InitSDL()
 
 void SDLApp::KeepShellSettings(ConfigFile& config) const
 {
-    config.SetBool(FullScreenKey, platform->window.FullScreen());
-    config.SetInt(ScaleKey, platform->window.WindowFactor());
+    if (platform->keptFullScreen >= 0)
+        config.SetBool(FullScreenKey, platform->keptFullScreen == 1);
+    if (platform->keptFactor > 0)
+        config.SetInt(ScaleKey, platform->keptFactor);
 }
 
 void SDLApp::SavePlatformSettings()
@@ -230,7 +252,9 @@ void SDLApp::SavePlatformSettings()
     // left alone rather than written back in part.
     const std::string settings = RunFolder::WrittenFile(SettingsFile);
     ConfigFile config;
-    if (std::filesystem::exists(settings) && !config.Read(settings))
+    std::error_code error;
+    const bool present = std::filesystem::exists(settings, error);
+    if (error || (present && !config.Read(settings)))
         return;
     KeepShellSettings(config);
     config.Write(settings);

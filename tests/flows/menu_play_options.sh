@@ -97,7 +97,5 @@ MusicVolume=75
 FXVolume=100
 Skin=
 PlayMusic=true
-ComputerPlayer=false
-Fullscreen=false
-Scale=3" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
+ComputerPlayer=false" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
 echo "ok"

@@ -1,7 +1,6 @@
 // The main menu, the options menu and the credits: rows, wrapping, every
 // Left/Right/Space action, the "Music file" countdown and leaving the
 // options menu with and without saving.
-#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "MediaFiles.h"
@@ -424,11 +423,10 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
-    // On the desktop the shell's display choice follows the eight keys; the
-    // console writes the eight alone.
+    // The display was not chosen, so the desktop keeps no choice of it either.
     const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\n"
                               "Skin=\nPlayMusic=true\nComputerPlayer=false\n";
-    EXPECT_EQ(ConsoleBuild ? eight : eight + "Fullscreen=false\nScale=1\n", ReadSettings());
+    EXPECT_EQ(eight, ReadSettings());
 }
 
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)

@@ -7,6 +7,11 @@
 
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
 using App = TarvolinApp;
 
 class SettingsTest : public TarvolinAppTest {};
@@ -170,4 +175,59 @@ TEST_F(SettingsTest, DisplayIsWrittenBackOnlyWhenChosen)
     SDL_PushEvent(&event);
     app->Run();
     EXPECT_EQ("Speed=150\n", ReadSettings());
+}
+
+struct DisplayCase {
+    const char* what;
+    std::string before; // the settings file at start; empty for none
+    std::vector<std::string> args;
+    std::string kept; // the display keys after the game's eight
+    friend void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class DisplayKeptTest : public SettingsTest, public testing::WithParamInterface<DisplayCase> {};
+
+// Leaving the options menu writes the display only as the player chose it,
+// in this run or an earlier one: a size the game picked for this desktop is
+// picked afresh on the next, which may be larger.
+TEST_P(DisplayKeptTest, LeavingTheOptionsKeepsOnlyTheDisplayChosen)
+{
+    SKIP_ON_CONSOLE();
+    const DisplayCase& c = GetParam();
+    if (!c.before.empty())
+        WriteSettings(c.before);
+    // The fixture's Load takes a list; the cases hold at most one option.
+    if (c.args.empty())
+        Load();
+    else
+        Load({c.args[0]});
+    OpenOptions(App::ExitRow);
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(App::MainMenu, app->state);
+    const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=70\n"
+                              "FXVolume=100\nSkin=\nPlayMusic=true\nComputerPlayer=false\n";
+    EXPECT_EQ(eight + c.kept, ReadSettings());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsTest, DisplayKeptTest,
+    testing::Values(DisplayCase{"NothingChosen", "", {}, ""},
+                    DisplayCase{"ScaleChosenBefore", "Scale=2\n", {}, "Scale=2\n"},
+                    DisplayCase{
+                        "FullScreenChosenBefore", "Fullscreen=false\n", {}, "Fullscreen=false\n"},
+                    DisplayCase{"ScaleChosenNow", "Scale=2\n", {"--scale=1"}, "Scale=1\n"},
+                    DisplayCase{"WindowChosenNow", "", {"--window"}, "Fullscreen=false\n"},
+                    DisplayCase{"ScaleOutOfRangeIsNoChoice", "Scale=12\n", {}, ""}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return info.param.what; });
+
+// A loop of links where the settings belong is a file that cannot be read:
+// the game starts with the defaults and the log says why.
+TEST_F(SettingsTest, LoopOfLinksAtTheSettingsIsReadAsUnreadable)
+{
+    std::filesystem::create_symlink("tarvolin.cfg", dir.File("tarvolin.cfg"));
+    LogTail log;
+    ASSERT_NO_THROW(Start());
+    EXPECT_EQ(200, app->speed);
+    EXPECT_TRUE(log.Contains("tarvolin.cfg: Too many levels of symbolic links")) << log.Text();
 }

@@ -344,3 +344,20 @@ INSTANTIATE_TEST_SUITE_P(
                            "test-level error --scale must be a whole number from 1 to 8",
                            true}),
     [](const testing::TestParamInfo<TestLevelErrorCase>& info) { return info.param.what; });
+
+// A loop of links where the settings belong is a settings file that cannot
+// be read, as any other broken one: the game starts and runs.
+TEST(ProgramTest, LoopOfLinksAtTheSettingsIsIgnored)
+{
+    TempDir dir;
+    LinkData(dir);
+    fs::create_symlink("tarvolin.cfg", dir.File("tarvolin.cfg"));
+    GameProcess game(dir.Path());
+    ASSERT_TRUE(
+        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
+        << game.Log() << game.Errors();
+    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
+    EXPECT_EQ(0, game.ExitStatus()) << game.Errors();
+    EXPECT_NE(std::string::npos, game.Log().find("tarvolin.cfg: Too many levels of symbolic links"))
+        << game.Log();
+}
