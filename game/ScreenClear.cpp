@@ -6,14 +6,8 @@ namespace ScreenClear {
 
 bool CoveredBy(const fwSDLImage* picture, const SDL_Surface* screen)
 {
-    if (!picture || !picture->DisplaySurface())
-        return false;
-    const SDL_Surface* surface = picture->DisplaySurface();
-    // SDL blends only with an alpha channel or a surface alpha below opaque.
-    const bool blended = (surface->flags & SDL_SRCALPHA) &&
-                         (surface->format->Amask != 0 || surface->format->alpha != SDL_ALPHA_OPAQUE);
-    return surface->w >= screen->w && surface->h >= screen->h &&
-           !(surface->flags & SDL_SRCCOLORKEY) && !blended;
+    return picture && picture->Opaque() && picture->Width() >= screen->w &&
+           picture->Height() >= screen->h;
 }
 
 void Clear(SDL_Surface* screen)
