@@ -218,15 +218,17 @@ void PlayField::NextLevel(SDLApp& app)
     ++levelNumber;
     levelStartScore = score;
     if (!BeginLevel(true)) {
-        // The numbers end after the last level. A level file that is there
-        // but cannot be read ends the game the same way, with its score:
-        // the player cannot go on, and the log says why.
+        // The numbers end after the last level: the game is won. A level
+        // file that is there but cannot be read ends the game too, but as a
+        // game over with its score kept: the player cannot go on, was not
+        // shown a victory, and the log says why.
         char path[LevelPathSize];
         std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
         if (FileExists(path)) {
-            const std::string message =
-                std::string(path) + " cannot be read: the game ends as after the last level";
+            const std::string message = std::string(path) + " cannot be read: the game is over";
             theLog.Write("PlayField::NextLevel", message.c_str());
+            playState = PlayState::GameOver;
+            return;
         }
         app.OnLastLevelCleared();
         return;

@@ -151,7 +151,7 @@ public:
     // Advances levelNumber, begins that level and tells the application.
     // When there is no such level the game is won: the application hears
     // of it through OnLastLevelCleared. A level file that is there but
-    // cannot be read ends the game the same way (logged).
+    // cannot be read ends the game as a game over, its score kept (logged).
     void NextLevel(SDLApp& app);
     // Once per frame: input and state changes; runs Step while Running. Some
     // transitions sleep 200 ms so that one key press acts once.

@@ -253,8 +253,8 @@ class UnreadableLevelTest : public EndingsTest,
                             public testing::WithParamInterface<UnreadableLevel> {};
 
 // A next level whose file is there but cannot be read (no regular file, far
-// too large) ends the game as the last level does: the score is kept, and
-// the log says why.
+// too large) ends the game with a game over, not a victory: the score is
+// kept for the table, and the log says why.
 TEST_P(UnreadableLevelTest, EndsTheGameWithItsScore)
 {
     GetParam().spoil(dir);
@@ -264,14 +264,12 @@ TEST_P(UnreadableLevelTest, EndsTheGameWithItsScore)
     app->playField.score = 2500;
     ClearLevel();
     Frame(PlayField::ClearedFrames + 1);
-    ASSERT_EQ(App::VictoryScreen, app->state);
+    ASSERT_EQ(PlayState::GameOver, app->playField.playState);
     EXPECT_TRUE(log.Contains("  PlayField::NextLevel: data/levels/level2.txt cannot be read"))
         << log.Text();
-    Frame();
-    Press(Key::Select);
-    Frame();
+    LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
-    EXPECT_NE(std::string::npos, Scores().find("1.Score=2500\n1.Level=1\n")) << Scores();
+    EXPECT_NE(std::string::npos, Scores().find("1.Score=2500\n1.Level=2\n")) << Scores();
 }
 
 INSTANTIATE_TEST_SUITE_P(
