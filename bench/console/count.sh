@@ -10,9 +10,11 @@
 #   - the floating-point work of a ball's step (float_cost, built here with
 #     the cross compiler): instructions per repetition, the loop's own taken
 #     off;
-#   - the music's decoding: instructions per second of sound when SDL_mixer
-#     decodes a shipped track (music_cost, built here with the cross
-#     compiler against the sysroot).
+#   - the music: instructions per second of sound when SDL_mixer plays each
+#     shipped track (music_cost, built here with the cross compiler against
+#     the sysroot), all threads counted, less a run that mixes the same
+#     seconds without music; with the mixer SDL_mixer sets libmikmod to, and
+#     with libmikmod's standard mixer.
 #   usage: bench/console/count.sh [console build folder]   (make console-bench)
 set -eu
 BUILD=$(cd "${1:-build-console}" && pwd)
@@ -30,8 +32,8 @@ arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -D_GNU_SOURCE=1 -D_REENTR
     -I"$SYSROOT/usr/include/SDL" -o "$OUT/music_cost" "$HERE/music_cost.c" \
     -L"$SYSROOT/usr/lib/arm-linux-gnueabi" \
     -Wl,-rpath-link,"$SYSROOT/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi/pulseaudio" \
-    -lSDL_mixer -lSDL
-TRACK=$(cd "$HERE/../../data/music" && pwd)/calm.ogg
+    -lSDL_mixer -lSDL "$SYSROOT/usr/lib/arm-linux-gnueabi/libmikmod.so.3"
+MUSIC=$(cd "$HERE/../../data/music" && pwd)
 
 # The plugin's lines of one run, in threads.txt.
 run() {
@@ -75,11 +77,25 @@ for piece in move fmodf; do
     echo "| $piece | $(($(per_repetition "$piece") - loop)) |"
 done
 
+# Every thread's instructions of the last run, added up.
+all_threads() {
+    awk '/^insn_count pid [0-9]+ thread [0-9]+: / { sum += $6 } END { printf "%d\n", sum }' threads.txt
+}
+
 echo
-run ./music_cost "$TRACK" open
-opened=$(main_thread | cut -d' ' -f1)
-run ./music_cost "$TRACK" decode
-decoded=$(main_thread | cut -d' ' -f1)
-seconds=$(cat output.txt)
-echo "$opened $decoded $seconds" | awk '{
-    printf "Decoding %s s of %s into the mixer'"'"'s format: %d instructions per second of sound\n", $3, track, ($2 - $1) / $3 }' track="$(basename "$TRACK")"
+echo "| Track | Size | ARM instructions per second of sound (SDL_mixer's high-quality mixer, as the game plays it) | with libmikmod's standard mixer |"
+echo "|---|---:|---:|---:|"
+for track in $(ls "$MUSIC" | sort); do
+    figures=""
+    for mode in play play-standard; do
+        run ./music_cost "$MUSIC/$track" "$mode"
+        played=$(all_threads)
+        seconds=$(cat output.txt)
+        run ./music_cost "$MUSIC/$track" "$seconds"
+        silent=$(all_threads)
+        mixed=$(cat output.txt)
+        figures="$figures $(echo "$played $seconds $silent $mixed" | awk '{ printf "%d", $1 / $2 - $3 / $4 }')"
+    done
+    echo "$track $(wc -c < "$MUSIC/$track") $figures" | awk '{
+        printf "| %s | %d KB | %.1f M | %.1f M |\n", $1, $2 / 1024, $3 / 1e6, $4 / 1e6 }'
+done
