@@ -7,7 +7,7 @@ import unittest
 
 import numpy as np
 
-from media import TOOLS  # noqa: F401  first: puts the media tool on the path
+import media  # noqa: F401  first: puts the media tool on the path
 from assetgen import paths
 from assetgen.music import TRACKS, mikmod, module_of, xm
 

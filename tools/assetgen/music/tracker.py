@@ -164,13 +164,11 @@ def _instruments(song, placed):
 def _voice_instrument(voice, shape, label, used, ticks):
     lows = sorted({e.pitches[0] for e in used})
     # One sample an octave: the highest note of each sets its brightness.
-    ranges, start = [], lows[0]
-    for pitch in lows:
-        if pitch - start >= 12:
-            ranges.append((start, previous))
-            start = pitch
-        previous = pitch
-    ranges.append((start, lows[-1]))
+    ranges = [[lows[0], lows[0]]]
+    for pitch in lows[1:]:
+        if pitch - ranges[-1][0] >= 12:
+            ranges.append([pitch, pitch])
+        ranges[-1][1] = pitch
     samples, peaks, keymap = [], [], [0] * 96
     for index, (low, high) in enumerate(ranges):
         sample, peak = voice_sample(voice, shape, low, high, f"{label} {low}-{high}")

@@ -224,7 +224,7 @@ def _read_instrument(data, at, need):
     need(at, 243)
     keymap = list(data[at + 33:at + 129])
     points = [struct.unpack_from("<HH", data, at + 129 + 4 * i) for i in range(12)]
-    count, _pan_count, sustain = data[at + 225], data[at + 226], data[at + 227]
+    count, sustain = data[at + 225], data[at + 227]
     flags = data[at + 233]
     vibrato = tuple(data[at + 235:at + 239])
     fadeout = struct.unpack_from("<H", data, at + 239)[0]
