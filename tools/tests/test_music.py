@@ -9,7 +9,9 @@ import numpy as np
 
 import media  # noqa: F401  first: puts the media tool on the path
 from assetgen import paths
-from assetgen.music import TRACKS, mikmod, module_of, xm
+from assetgen.music import TRACKS, instruments, mikmod, module_of, tracker, xm
+from assetgen.music.song import Song
+from assetgen.music.theory import progression
 
 JUMPS = {0x0B, 0x0D}  # position jump, pattern break
 GLOBAL_VOLUME_SLIDE_DOWN = (xm.GLOBAL_VOLUME_SLIDE, 0x0F)
@@ -66,6 +68,32 @@ class ShippedTracksTest(unittest.TestCase):
                 # Played again at once, the first samples rise from silence.
                 again = np.concatenate([sound[-64:], sound[:64]]).astype(np.int32)
                 self.assertLess(np.abs(np.diff(again, axis=0)).max(), 0.05 * 32768)
+
+
+class KeyOffTest(unittest.TestCase):
+    """A note that ends before the channel's next one is keyed off and
+    released from there, never louder than its attack: libmikmod turns an
+    envelope jump made after the sustain point into a spike of several times
+    the note's level."""
+    BPM = 120
+    START = 2  # the swung step of the first beat
+    # Sixteenths held: a key-off before the chip lead's envelope reaches its
+    # sustain point (about six sixteenths at this tempo), just past it and
+    # long past it; straight and swung.
+    CASES = [(2, 0.0), (6, 0.0), (10, 0.0), (2, 0.33), (10, 0.33)]
+
+    def test_a_keyed_off_note_is_never_louder_than_its_attack(self):
+        row = int(mikmod.RATE * 15 / self.BPM)
+        for held, swing in self.CASES:
+            with self.subTest(held=held, swing=swing):
+                song = Song(self.BPM, progression("C"), swing=swing)
+                song.note("lead", instruments.CHIP_LEAD, self.START, held, 72, legato=1.0)
+                module = tracker.build(song, "key-off", [("lead",)])
+                self.assertIn(xm.KEY_OFF, [row[0].note for row in module.rows()])
+                level = np.abs(mikmod.render(xm.write(module)).astype(np.int32)).max(axis=1)
+                attack = level[:(self.START + 2) * row].max()
+                self.assertGreater(attack, 1000)
+                self.assertLessEqual(level.max(), attack * 1.02)
 
 
 def tiny_module(sample):

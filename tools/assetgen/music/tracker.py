@@ -8,7 +8,10 @@ of its lead, say). Chords struck as one become one sample per chord shape.
 
 Each note gets its volume in the volume column; swung notes a note delay; a
 pan other than its sample's a panning effect. A note that ends before the
-channel's next note gets a key-off that jumps its envelope to the release.
+channel's next note gets a key-off that starts the release at once: one
+that comes before the envelope reached its sustain point also jumps the
+envelope there (libmikmod turns such a jump after the sustain point into a
+loud spike, so a later key-off has none).
 The last row slides the global volume to silence, so whatever still rings
 when the module ends has died away and the game's restart cannot click.
 """
@@ -242,7 +245,10 @@ def _write_note(grid, channel, p, keys, scale):
         cell.effect, cell.parameter = xm.SET_PANNING, _pan_byte(event.pan)
     grid[p.row][channel] = cell
     if p.end is not None:
-        grid[p.end][channel] = xm.Cell(xm.KEY_OFF, 0, 0, xm.SET_ENVELOPE_POSITION, sustain_tick)
+        off = xm.Cell(xm.KEY_OFF)
+        if (p.end - p.row) * SPEED - p.delay < sustain_tick:
+            off.effect, off.parameter = xm.SET_ENVELOPE_POSITION, sustain_tick
+        grid[p.end][channel] = off
 
 
 def _fade_last_row(grid):
