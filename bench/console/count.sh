@@ -13,8 +13,9 @@
 #   - the music: instructions per second of sound when SDL_mixer plays each
 #     shipped track (music_cost, built here with the cross compiler against
 #     the sysroot), all threads counted, less a run that mixes the same
-#     seconds without music; with the mixer SDL_mixer sets libmikmod to, and
-#     with libmikmod's standard mixer.
+#     seconds without music; with libmikmod's standard mixer, which the
+#     console's start-up chooses, and with the high-quality mixer SDL_mixer
+#     sets (the desktop's).
 #   usage: bench/console/count.sh [console build folder]   (make console-bench)
 set -eu
 BUILD=$(cd "${1:-build-console}" && pwd)
@@ -29,10 +30,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cc -shared -fPIC -O2 -o "$OUT/insn_count.so" "$HERE/insn_count.c"
 arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -o "$OUT/float_cost" "$HERE/float_cost.c" -lm
 arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -D_GNU_SOURCE=1 -D_REENTRANT \
-    -I"$SYSROOT/usr/include/SDL" -o "$OUT/music_cost" "$HERE/music_cost.c" \
+    -I"$SYSROOT/usr/include/SDL" -I"$SYSROOT/usr/include" -o "$OUT/music_cost" "$HERE/music_cost.c" \
     -L"$SYSROOT/usr/lib/arm-linux-gnueabi" \
     -Wl,-rpath-link,"$SYSROOT/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi/pulseaudio" \
-    -lSDL_mixer -lSDL "$SYSROOT/usr/lib/arm-linux-gnueabi/libmikmod.so.3"
+    -lSDL_mixer -lSDL -lmikmod
 MUSIC=$(cd "$HERE/../../data/music" && pwd)
 
 # The plugin's lines of one run, in threads.txt.
@@ -83,11 +84,11 @@ all_threads() {
 }
 
 echo
-echo "| Track | Size | ARM instructions per second of sound (SDL_mixer's high-quality mixer, as the game plays it) | with libmikmod's standard mixer |"
+echo "| Track | Size | ARM instructions per second of sound, as the console plays it (libmikmod's standard mixer; target: at most 20 M) | with SDL_mixer's high-quality mixer (the desktop's) |"
 echo "|---|---:|---:|---:|"
 for track in $(ls "$MUSIC" | sort); do
     figures=""
-    for mode in play play-standard; do
+    for mode in play-console play; do
         run ./music_cost "$MUSIC/$track" "$mode"
         played=$(all_threads)
         seconds=$(cat output.txt)

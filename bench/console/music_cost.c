@@ -10,25 +10,20 @@
  * both runs).
  *
  * SDL_mixer hands modules to libmikmod and sets it to its high-quality mixer
- * (four times oversampled, interpolating). "play-standard" switches
- * libmikmod to its standard interpolating mixer first, to show what that
- * choice costs.
+ * (four times oversampled, interpolating), as the desktop game leaves it.
+ * "play-console" switches libmikmod to its standard interpolating mixer
+ * first, as the console game's start-up does (shell/SDLAppConsole.cpp).
  *   music_cost TRACK play            plays the track to its end
- *   music_cost TRACK play-standard   the same with libmikmod's standard mixer
+ *   music_cost TRACK play-console    the same with the console's mixer
  *   music_cost TRACK SECONDS         loads it, mixes SECONDS without music */
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <mikmod.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 enum { Rate = 22050, BytesPerSecond = Rate * 4 };
-
-/* libmikmod's mixing mode and its restart (mikmod.h, which the console's
- * sysroot does not carry). */
-extern unsigned short md_mode;
-extern int MikMod_Reset(const char* parameters);
-enum { HighQualityMixer = 0x0010 };
 
 static SDL_sem* done;
 static volatile long mixed;     /* bytes mixed so far */
@@ -64,19 +59,20 @@ int main(int argc, char** argv)
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     if (SDL_Init(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(Rate, AUDIO_S16LSB, 2, 512) < 0)
         return 2;
-    const int standard = strcmp(argv[2], "play-standard") == 0;
+    const int console = strcmp(argv[2], "play-console") == 0;
     /* Paused, the audio thread only hands silence on while the track loads. */
     SDL_PauseAudio(1);
     /* Before the track loads: the restart drops what libmikmod holds. */
-    if (standard) {
-        md_mode &= ~HighQualityMixer;
-        MikMod_Reset("");
+    if (console) {
+        md_mode &= ~DMODE_HQMIXER;
+        if (MikMod_Reset(""))
+            return 1;
     }
     done = SDL_CreateSemaphore(0);
     Mix_Music* music = Mix_LoadMUS(argv[1]);
     if (!music || !done)
         return 1;
-    const int play = standard || strcmp(argv[2], "play") == 0;
+    const int play = console || strcmp(argv[2], "play") == 0;
     SDL_LockAudio();
     if (play) {
         Mix_HookMusicFinished(MusicFinished);
