@@ -24,7 +24,12 @@ MAX_BYTES = 150 * 1024
 
 def module_of(track):
     """The track's module, its notes' volumes set so that it peaks at PEAK
-    (or as loud as the volumes go)."""
+    (or as loud as the volumes go). libmikmod mixes one voice at full volume
+    to at most 0.19 of full scale in the middle of the stereo picture (0.37
+    at one side; SDL_mixer sets its master volume to 96 of 128, and it pans
+    linearly), however many channels the module declares; the global volume
+    starts at its highest. So a track whose loudest note (a kick) stands far
+    above the rest peaks well below PEAK, its loudest note at full volume."""
     song = track.compose()
     name = os.path.splitext(track.FILE)[0]
     first = tracker.build(song, name, track.CHANNELS)
