@@ -23,7 +23,7 @@ apt_dir=$sysroot-apt
 runtime="libsdl1.2debian libsdl-image1.2 libsdl-ttf2.0-0 libsdl-mixer1.2 libsdl-gfx1.2-5 libstdc++6 libbenchmark1debian"
 # Headers, link-time symlinks, pkg-config files and static libraries, fetched
 # without their dependencies: everything they point at is in the runtime set.
-development="libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev libgtest-dev libgmock-dev libbenchmark-dev"
+development="libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev libmikmod-dev libgtest-dev libgmock-dev libbenchmark-dev"
 wanted="runtime: $runtime
 development: $development"
 

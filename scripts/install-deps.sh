@@ -9,7 +9,7 @@ packages_for() {
     case "$1" in
     build) echo "g++ cmake ninja-build pkg-config make libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev qt6-base-dev" ;;
     test) echo "libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils procps fonts-dejavu-core python3 python3-pil python3-numpy desktop-file-utils" ;;
-    assets) echo "python3 python3-pil python3-numpy sox vorbis-tools imagemagick fonts-dejavu-core fonts-roboto-unhinted fonts-league-spartan" ;;
+    assets) echo "python3 python3-pil python3-numpy sox libmikmod3 imagemagick fonts-dejavu-core fonts-roboto-unhinted fonts-league-spartan" ;;
     # The benchmark's real-window scenes run under Xvfb (xvfb-run).
     bench) echo "libbenchmark-dev valgrind time xvfb xauth" ;;
     # Side by side with a peer game (bench/peer.sh).

@@ -7,11 +7,46 @@
 #include "fwLog.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <mikmod.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 struct SDLApp::Platform {};
+
+namespace {
+
+// The music tracks are tracker modules, which SDL_mixer plays through
+// libmikmod, and SDL_mixer switches on libmikmod's high-quality mixer (four
+// times oversampled): about 8 M instructions a second for every voice that
+// sounds, more than the console's processor can spare beside the game.
+// libmikmod's standard interpolating mixer plays the tracks at a tenth of
+// that. The mode takes effect when libmikmod restarts its mixer, which the
+// audio thread must not use meanwhile; the restart drops the samples
+// libmikmod holds, so it comes before any track loads.
+//
+// The program does not link libmikmod, which the console's firmware does not
+// offer beside SDL_mixer: it takes the mode and the restart from the
+// libmikmod that SDL_mixer brought into the process. Without one the music
+// mixes as SDL_mixer set it.
+void UseStandardModuleMixer()
+{
+    auto* mode = static_cast<decltype(md_mode)*>(dlsym(RTLD_DEFAULT, "md_mode"));
+    auto* reset = reinterpret_cast<decltype(&MikMod_Reset)>(dlsym(RTLD_DEFAULT, "MikMod_Reset"));
+    if (!mode || !reset) {
+        theLog.Write("SDLApp::InitSDL", "No libmikmod found: the music keeps SDL_mixer's mixer");
+        return;
+    }
+    SDL_LockAudio();
+    *mode = static_cast<UWORD>(*mode & ~DMODE_HQMIXER);
+    const bool restarted = reset("") == 0;
+    SDL_UnlockAudio();
+    if (!restarted)
+        theLog.Write("SDLApp::InitSDL", "libmikmod could not restart its mixer");
+}
+
+} // namespace
 
 std::string SDLApp::PrepareFolders()
 {
@@ -56,6 +91,7 @@ void SDLApp::InitSDL()
         theLog.Write("SDLApp::InitSDL", SDL_GetError());
         throw "InitSDL:Audio failed";
     }
+    UseStandardModuleMixer();
 
     videoInfo = SDL_GetVideoInfo();
     if (!videoInfo) {

@@ -10,9 +10,12 @@
 #   - the floating-point work of a ball's step (float_cost, built here with
 #     the cross compiler): instructions per repetition, the loop's own taken
 #     off;
-#   - the music's decoding: instructions per second of sound when SDL_mixer
-#     decodes a shipped track (music_cost, built here with the cross
-#     compiler against the sysroot).
+#   - the music: instructions per second of sound when SDL_mixer plays each
+#     shipped track (music_cost, built here with the cross compiler against
+#     the sysroot), all threads counted, less a run that mixes the same
+#     seconds without music; with libmikmod's standard mixer, which the
+#     console's start-up chooses, and with the high-quality mixer SDL_mixer
+#     sets (the desktop's).
 #   usage: bench/console/count.sh [console build folder]   (make console-bench)
 set -eu
 BUILD=$(cd "${1:-build-console}" && pwd)
@@ -27,11 +30,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cc -shared -fPIC -O2 -o "$OUT/insn_count.so" "$HERE/insn_count.c"
 arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -o "$OUT/float_cost" "$HERE/float_cost.c" -lm
 arm-linux-gnueabi-gcc -O2 -march=armv4t -mtune=arm920t -D_GNU_SOURCE=1 -D_REENTRANT \
-    -I"$SYSROOT/usr/include/SDL" -o "$OUT/music_cost" "$HERE/music_cost.c" \
+    -I"$SYSROOT/usr/include/SDL" -I"$SYSROOT/usr/include" -o "$OUT/music_cost" "$HERE/music_cost.c" \
     -L"$SYSROOT/usr/lib/arm-linux-gnueabi" \
     -Wl,-rpath-link,"$SYSROOT/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi:$SYSROOT/usr/lib/arm-linux-gnueabi/pulseaudio" \
-    -lSDL_mixer -lSDL
-TRACK=$(cd "$HERE/../../data/music" && pwd)/calm.ogg
+    -lSDL_mixer -lSDL -lmikmod
+MUSIC=$(cd "$HERE/../../data/music" && pwd)
 
 # The plugin's lines of one run, in threads.txt.
 run() {
@@ -75,11 +78,25 @@ for piece in move fmodf; do
     echo "| $piece | $(($(per_repetition "$piece") - loop)) |"
 done
 
+# Every thread's instructions of the last run, added up.
+all_threads() {
+    awk '/^insn_count pid [0-9]+ thread [0-9]+: / { sum += $6 } END { printf "%d\n", sum }' threads.txt
+}
+
 echo
-run ./music_cost "$TRACK" open
-opened=$(main_thread | cut -d' ' -f1)
-run ./music_cost "$TRACK" decode
-decoded=$(main_thread | cut -d' ' -f1)
-seconds=$(cat output.txt)
-echo "$opened $decoded $seconds" | awk '{
-    printf "Decoding %s s of %s into the mixer'"'"'s format: %d instructions per second of sound\n", $3, track, ($2 - $1) / $3 }' track="$(basename "$TRACK")"
+echo "| Track | Size | ARM instructions per second of sound, as the console plays it (libmikmod's standard mixer; target: at most 20 M) | with SDL_mixer's high-quality mixer (the desktop's) |"
+echo "|---|---:|---:|---:|"
+for track in $(ls "$MUSIC" | sort); do
+    figures=""
+    for mode in play-console play; do
+        run ./music_cost "$MUSIC/$track" "$mode"
+        played=$(all_threads)
+        seconds=$(cat output.txt)
+        run ./music_cost "$MUSIC/$track" "$seconds"
+        silent=$(all_threads)
+        mixed=$(cat output.txt)
+        figures="$figures $(echo "$played $seconds $silent $mixed" | awk '{ printf "%d", $1 / $2 - $3 / $4 }')"
+    done
+    echo "$track $(wc -c < "$MUSIC/$track") $figures" | awk '{
+        printf "| %s | %d KB | %.1f M | %.1f M |\n", $1, $2 / 1024, $3 / 1e6, $4 / 1e6 }'
+done

@@ -33,7 +33,8 @@ cmake -E tar xf "$ZIP" || { echo "FAIL: $ZIP does not unpack" >&2; exit 1; }
 game=tarvolin/tarvolin.gpe
 [ -f "$game" ] && [ -x "$game" ] || fail "$game missing or not executable"
 [ -s tarvolin/README.txt ] || fail "README.txt missing"
-for topic in "Copying" "Controls" "tarvolin.cfg" "log.txt" "mmuhack.o"; do
+for topic in "Copying" "Controls" "tarvolin.cfg" "log.txt" "mmuhack.o" "ARM EABI" "glibc 2.34" \
+    "SDL 1.2" "original firmware cannot start it"; do
     grep -q "$topic" tarvolin/README.txt || fail "README.txt says nothing of $topic"
 done
 

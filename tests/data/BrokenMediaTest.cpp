@@ -8,8 +8,8 @@
 //   - a broken font, menu arrow or play-field picture or sound ends the
 //     program after the loading screen (the game-over sound is a play-field
 //     sound as well as the menu's volume sample);
-//   - a broken music track fails to play with a log line, and the game runs
-//     on; a track cut in half still plays the part that is there;
+//   - a broken music track fails to load with a log line, and the game runs
+//     on (a module cut in half lacks samples its header promises);
 //   - a broken picture of a skin ends the program when a new game with that
 //     skin starts.
 // A program that keeps running is ended with SIGTERM, which SDL turns into a
@@ -197,8 +197,9 @@ TEST(BrokenMediaTest, BrokenLoadingPicturesAndMusicLeaveTheGameRunning)
     RunAll({
         {"images/loading.png", Outcome::KeepsRunning, {OwnLogLine, OwnLogLine}},
         {"images/progress.png", Outcome::KeepsRunning, {OwnLogLine, OwnLogLine}},
-        // Cut in half, the track still plays the part that is there.
-        {"music/calm.ogg", Outcome::KeepsRunning, {"  SDLMusic::LoadFromFile: ", nullptr}},
+        {"music/calm.xm",
+         Outcome::KeepsRunning,
+         {"  SDLMusic::LoadFromFile: ", "  SDLMusic::LoadFromFile: "}},
     });
 }
 

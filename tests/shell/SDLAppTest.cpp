@@ -1,6 +1,10 @@
 #include "SDLApp.h"
 
+#include "BuildVariant.h"
+
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <mikmod.h>
 
 #include <functional>
 #include <thread>
@@ -132,6 +136,21 @@ TEST_F(SDLAppTest, MusicFinishedRunsOnTheMainThreadAtTheNextFrame)
     app.Run();
     EXPECT_EQ(std::this_thread::get_id(), app.musicThread);
     EXPECT_EQ(3, app.musicFinishedFrame);
+}
+
+// SDL_mixer plays the music (tracker modules) through libmikmod and switches
+// on its high-quality mixer, which costs the console's processor more than
+// it can spare: the console's shell switches to the standard mixer once the
+// mixer is open. The desktop keeps SDL_mixer's choice. Either way the music
+// stays 16-bit stereo from libmikmod's software mixer.
+TEST_F(SDLAppTest, ModulesMixWithTheStandardMixerOnTheConsoleOnly)
+{
+    // The libmikmod that SDL_mixer brought into the process.
+    const auto* mode = static_cast<const UWORD*>(dlsym(RTLD_DEFAULT, "md_mode"));
+    ASSERT_NE(nullptr, mode) << "no libmikmod in the process";
+    EXPECT_EQ(!ConsoleBuild, (*mode & DMODE_HQMIXER) != 0) << std::hex << *mode;
+    const UWORD output = DMODE_16BITS | DMODE_STEREO | DMODE_SOFT_MUSIC;
+    EXPECT_EQ(output, *mode & output) << std::hex << *mode;
 }
 
 TEST_F(SDLAppTest, IsKeyDownReadsTheKeyStates)

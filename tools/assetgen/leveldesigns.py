@@ -12,7 +12,7 @@ fixed obstacles and the faster-ball power-up.
 """
 
 LEVELS = [
-    dict(title="First Light", music="sunny.ogg", rows=[
+    dict(title="First Light", music="sunny.xm", rows=[
         "....................",
         "....................",
         "...11111111111111...",
@@ -25,7 +25,7 @@ LEVELS = [
         "....................",
     ], powerups=[(2, 14, "L"), (3, 5, "E")]),
 
-    dict(title="Checkers", music="groove.ogg", rows=[
+    dict(title="Checkers", music="groove.xm", rows=[
         "....................",
         "..1.1.1.1.1.1.1.1...",
         "...2.2.2.2.2.2.2.2..",
@@ -38,7 +38,7 @@ LEVELS = [
         "....................",
     ], powerups=[(1, 8, "E"), (3, 12, "S"), (5, 4, "W"), (6, 15, "L")]),
 
-    dict(title="Pyramid", music="calm.ogg", half=[
+    dict(title="Pyramid", music="calm.xm", half=[
         "..........",
         ".........4",
         "........11",
@@ -51,7 +51,7 @@ LEVELS = [
         "..........",
     ], powerups=[(7, 9, "E"), (5, 6, "S"), (3, 8, "L")]),
 
-    dict(title="Diamond", music="sunny.ogg", half=[
+    dict(title="Diamond", music="sunny.xm", half=[
         "..........",
         ".........1",
         "..#.....12",
@@ -64,7 +64,7 @@ LEVELS = [
         ".........1",
     ], powerups=[(5, 9, "E"), (3, 8, "W"), (7, 11, "S"), (5, 6, "F")]),
 
-    dict(title="Smile", music="groove.ogg", half=[
+    dict(title="Smile", music="groove.xm", half=[
         "......3333",
         "....33....",
         "...3......",
@@ -77,7 +77,7 @@ LEVELS = [
         "......3333",
     ], powerups=[(3, 6, "E"), (4, 13, "I"), (7, 9, "W"), (0, 10, "S"), (6, 5, "L")]),
 
-    dict(title="Wow", music="drive.ogg", rows=[
+    dict(title="Wow", music="drive.xm", rows=[
         "....................",
         "..4...4..555..6...6.",
         "..4...4.5...5.6...6.",
@@ -90,7 +90,7 @@ LEVELS = [
         "....................",
     ], powerups=[(3, 4, "E"), (1, 10, "S"), (3, 16, "L"), (5, 10, "F")]),
 
-    dict(title="Heart", music="calm.ogg", half=[
+    dict(title="Heart", music="calm.xm", half=[
         "..........",
         "....444...",
         "...41114..",
@@ -103,7 +103,7 @@ LEVELS = [
         "........44",
     ], powerups=[(4, 9, "E"), (2, 5, "L"), (2, 14, "S"), (6, 10, "W")]),
 
-    dict(title="Stripes", music="sunny.ogg", rows=[
+    dict(title="Stripes", music="sunny.xm", rows=[
         "....................",
         "11111111111111111111",
         "....................",
@@ -116,7 +116,7 @@ LEVELS = [
         "....................",
     ], powerups=[(1, 3, "E"), (3, 10, "L"), (5, 16, "S"), (5, 2, "W"), (3, 15, "I")]),
 
-    dict(title="Keep", music="drive.ogg", half=[
+    dict(title="Keep", music="drive.xm", half=[
         "..........",
         "..........",
         ".......777",
@@ -129,7 +129,7 @@ LEVELS = [
         "..........",
     ], powerups=[(4, 9, "E"), (3, 7, "S"), (5, 12, "I"), (6, 8, "W")]),
 
-    dict(title="Visitor", music="tension.ogg", half=[
+    dict(title="Visitor", music="tension.xm", half=[
         "..........",
         "......5...",
         ".......5..",
@@ -142,7 +142,7 @@ LEVELS = [
         "..........",
     ], powerups=[(4, 7, "I"), (4, 12, "E"), (5, 9, "S"), (8, 7, "L")]),
 
-    dict(title="Columns", music="groove.ogg", rows=[
+    dict(title="Columns", music="groove.xm", rows=[
         "....................",
         ".7..8..9..7..8..9..7",
         ".4..5..6..4..5..6..4",
@@ -155,7 +155,7 @@ LEVELS = [
         "....................",
     ], powerups=[(3, 4, "E"), (4, 13, "S"), (1, 10, "I"), (5, 7, "F"), (6, 16, "W")]),
 
-    dict(title="Zigzag", music="calm.ogg", rows=[
+    dict(title="Zigzag", music="calm.xm", rows=[
         "....................",
         "8.8.8.8.8.8.8.8.8.8.",
         ".5.5.5.5.5.5.5.5.5.5",
@@ -168,7 +168,7 @@ LEVELS = [
         "....................",
     ], powerups=[(1, 8, "E"), (2, 13, "I"), (7, 4, "S"), (8, 15, "W"), (3, 10, "F")]),
 
-    dict(title="Rocket", music="drive.ogg", half=[
+    dict(title="Rocket", music="drive.xm", half=[
         ".........7",
         "........77",
         "........44",
@@ -181,7 +181,7 @@ LEVELS = [
         "...#.....9",
     ], powerups=[(0, 9, "E"), (3, 10, "S"), (6, 6, "W"), (8, 10, "I")]),
 
-    dict(title="Chevrons", music="sunny.ogg", half=[
+    dict(title="Chevrons", music="sunny.xm", half=[
         "7.........",
         "47........",
         ".47.......",
@@ -194,7 +194,7 @@ LEVELS = [
         "........47",
     ], powerups=[(0, 0, "S"), (4, 4, "E"), (9, 9, "W"), (6, 13, "L"), (2, 18, "F")]),
 
-    dict(title="Bumpers", music="tension.ogg", rows=[
+    dict(title="Bumpers", music="tension.xm", rows=[
         "88888888888888888888",
         "55555555555555555555",
         "....................",
@@ -207,7 +207,7 @@ LEVELS = [
         "..2.2.2.2..2.2.2.2..",
     ], powerups=[(0, 10, "E"), (1, 4, "I"), (9, 6, "S"), (9, 13, "W"), (1, 15, "L")]),
 
-    dict(title="Cross", music="groove.ogg", half=[
+    dict(title="Cross", music="groove.xm", half=[
         ".......888",
         ".......555",
         ".......222",
@@ -220,7 +220,7 @@ LEVELS = [
         "..........",
     ], powerups=[(0, 8, "E"), (4, 4, "S"), (4, 15, "I"), (8, 11, "W"), (3, 1, "F")]),
 
-    dict(title="Waves", music="calm.ogg", rows=[
+    dict(title="Waves", music="calm.xm", rows=[
         "77............77....",
         "4477........447744..",
         "..4477....4477..4477",
@@ -233,7 +233,7 @@ LEVELS = [
         "....66999966......66",
     ], powerups=[(1, 2, "E"), (3, 8, "S"), (7, 14, "I"), (8, 5, "W"), (2, 18, "F")]),
 
-    dict(title="Ghost", music="tension.ogg", half=[
+    dict(title="Ghost", music="tension.xm", half=[
         "......8888",
         "....882222",
         "...8222222",
@@ -247,7 +247,7 @@ LEVELS = [
     ], powerups=[(2, 9, "E"), (5, 6, "I"), (6, 13, "S"), (7, 10, "W"), (1, 5, "F"),
                  (8, 15, "L")]),
 
-    dict(title="Crown", music="drive.ogg", half=[
+    dict(title="Crown", music="drive.xm", half=[
         "..7....7..",
         "..77..777.",
         "..777.7777",
@@ -261,7 +261,7 @@ LEVELS = [
     ], powerups=[(0, 2, "E"), (4, 5, "I"), (4, 14, "S"), (6, 9, "W"), (2, 12, "F"),
                  (6, 3, "L")]),
 
-    dict(title="Finale", music="tension.ogg", half=[
+    dict(title="Finale", music="tension.xm", half=[
         "..........",
         ".777777777",
         ".899999999",

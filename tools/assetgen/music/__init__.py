@@ -1,55 +1,70 @@
-"""data/music/: the game's tracks, composed and synthesised here, encoded as
-Ogg Vorbis at 22050 Hz.
+"""data/music/: the game's tracks, composed here and written as tracker
+modules (XM) whose samples the synthesiser renders.
 
 Every file in data/music/ becomes a track in the game, so only the tracks are
-written there. Each is a whole number of bars that loops without a click.
+written there. Each module plays its whole number of bars once and ends; the
+game starts it again. The tool plays every module back through libmikmod as
+the game's SDL_mixer does, sets its level from what it hears and refuses a
+module that clips, is silent, runs longer than its bars or breaks the
+console's limits.
 """
 import os
-import subprocess
-import tempfile
-import wave
 
 import numpy as np
 
 from ..paths import MUSIC, ensure
-from ..synth import RATE, write_wav
-from . import calm, drive, groove, sunny, tension
+from . import calm, drive, groove, mikmod, sunny, tension, tracker, xm
 
 TRACKS = [groove, drive, calm, tension, sunny]
+# The loudest sample of a track at the game's highest music volume.
+PEAK = 0.85
+MAX_CHANNELS = 8
+MAX_BYTES = 150 * 1024
 
 
-def render(module):
-    return module.compose().mix()
+def module_of(track):
+    """The track's module, its notes' volumes set so that it peaks at PEAK
+    (or as loud as the volumes go). libmikmod mixes one voice at full volume
+    to at most 0.19 of full scale in the middle of the stereo picture (0.37
+    at one side; SDL_mixer sets its master volume to 96 of 128, and it pans
+    linearly), however many channels the module declares; the global volume
+    starts at its highest. So a track whose loudest note (a kick) stands far
+    above the rest peaks well below PEAK, its loudest note at full volume."""
+    song = track.compose()
+    name = os.path.splitext(track.FILE)[0]
+    first = tracker.build(song, name, track.CHANNELS)
+    level = min(1.0, PEAK / peak_of(mikmod.render(xm.write(first))))
+    return song, tracker.build(song, name, track.CHANNELS, level)
 
 
-def encode(samples, path, serial):
-    """Encodes with a fixed stream serial so that the file is reproducible."""
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "track.wav")
-        write_wav(wav, samples)
-        subprocess.run(["oggenc", "--quiet", "-q", "3", "-s", str(serial), "-o", path, wav],
-                       check=True)
+def peak_of(samples):
+    return np.max(np.abs(samples.astype(np.int32))) / 32768.0
 
 
-def check(path):
-    """Decodes the file again and refuses a track that clips after lossy
-    encoding or whose length the game's data checks would reject."""
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "decoded.wav")
-        subprocess.run(["oggdec", "--quiet", "-o", wav, path], check=True)
-        with wave.open(wav, "rb") as w:
-            rate, frames = w.getframerate(), w.getnframes()
-            data = np.frombuffer(w.readframes(frames), dtype="<i2")
-    seconds = frames / rate
-    peak = np.max(np.abs(data.astype(np.int32))) / 32768.0
-    if rate != RATE or not 45.0 <= seconds <= 90.0 or peak > 0.97:
-        raise SystemExit(f"{path}: {rate} Hz, {seconds:.1f} s, peak {peak:.2f}")
+def check(path, song):
+    """Parses the file back and plays it; refuses what the game or the
+    console could not take."""
+    with open(path, "rb") as f:
+        data = f.read()
+    module = xm.read(data)
+    sound = mikmod.render(data)
+    seconds = len(sound) / mikmod.RATE
+    peak = peak_of(sound)
+    loud = np.sqrt(np.mean((sound.astype(np.float64) / 32768.0) ** 2))
+    if (module.channels > MAX_CHANNELS or len(data) > MAX_BYTES
+            or abs(module.seconds() - song.seconds()) > 1e-6
+            or not 45.0 <= seconds <= 90.0 or peak > 0.97 or loud < 0.02):
+        raise SystemExit(f"{path}: {module.channels} channels, {len(data)} bytes, "
+                         f"{seconds:.1f} s, peak {peak:.2f}, rms {loud:.3f}")
 
 
 def generate():
     ensure(MUSIC)
-    for serial, module in enumerate(TRACKS, start=1):
-        samples = render(module)
-        path = os.path.join(MUSIC, module.FILE)
-        encode(samples, path, serial)
-        check(path)
+    for track in TRACKS:
+        song, module = module_of(track)
+        path = os.path.join(MUSIC, track.FILE)
+        with open(path, "wb") as f:
+            f.write(xm.write(module))
+        check(path, song)
+        print(f"  {track.FILE}: {os.path.getsize(path)} bytes, {module.channels} channels, "
+              f"{tracker.busy_voices(song, module):.1f} voices sounding on average")

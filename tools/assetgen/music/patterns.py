@@ -11,13 +11,13 @@ STEPS = 16
 _ACCENT = {"x": 1.0, "o": 0.55, "-": 0.3}
 
 
-def drums(song, bar, grid, sound, gain=1.0, pan=0.0, bus="drums"):
-    """One bar of one drum sound from a 16-character grid."""
+def drums(song, bar, grid, drum, gain=1.0, pan=0.0):
+    """One bar of one drum from a 16-character grid; the drum is its own part."""
     if len(grid) != STEPS:
         raise ValueError(f"drum grid of {len(grid)} steps: {grid}")
     for step, mark in enumerate(grid):
         if mark in _ACCENT:
-            song.place(bus, sound, bar * STEPS + step, gain * _ACCENT[mark], pan)
+            song.hit(drum.name, drum, bar * STEPS + step, gain * _ACCENT[mark], pan)
 
 
 def bass(song, bar, chord, pattern, voice, low, gain=1.0, bus="bass"):
@@ -50,8 +50,8 @@ def arpeggio(song, bar, chord, order, voice, low, step_length=1, gain=1.0, pan=0
 
 
 def chord_hits(song, bar, chord, rhythm, voice, low, count=3, gain=1.0, pan=0.0, bus="chords"):
-    """The chord's lowest `count` tones from `low`, struck on the rhythm's
-    "x" steps and held through its "-" steps."""
+    """The chord's lowest `count` tones from `low`, struck together on the
+    rhythm's "x" steps and held through its "-" steps."""
     tones = chord.tones(low, count)
     step = 0
     while step < STEPS:
@@ -59,9 +59,8 @@ def chord_hits(song, bar, chord, rhythm, voice, low, count=3, gain=1.0, pan=0.0,
             length = 1
             while step + length < STEPS and rhythm[step + length] == "-":
                 length += 1
-            for pitch in tones:
-                song.note(bus, voice, bar * STEPS + step, length, pitch,
-                          gain * _ACCENT[rhythm[step]] / count, pan)
+            song.chord(bus, voice, bar * STEPS + step, length, tones,
+                       gain * _ACCENT[rhythm[step]] / count, pan)
             step += length
         else:
             step += 1

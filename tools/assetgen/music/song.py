@@ -1,14 +1,23 @@
-"""A track being composed: a loop of whole bars that notes and drum hits are
-mixed into.
+"""A track being composed: a loop of whole bars into which notes, chords and
+drum hits are written as events, each on a named part (the lead, the bass, a
+drum ...). The module builder turns the events into a tracker module.
 
-The buffer is circular: a note that rings past the last bar continues at the
-start, and echoes wrap the same way. The track is therefore seamless as a
-loop, and a short fade at both ends makes its first and last samples zero,
-so the restart after the game's "music finished" hook cannot click.
+Steps are sixteenth notes from the start. Swing delays every off-beat eighth
+(steps 2, 6, 10 and 14 of a bar); echoes repeat a part's notes quieter and
+later, on a part of their own ("lead echo").
 """
-import numpy as np
+from dataclasses import dataclass
 
-from ..synth import RATE, fade_edges
+
+@dataclass
+class Event:
+    part: str
+    sound: object        # an instruments.Voice or instruments.Drum
+    step: int
+    held: float          # sixteenths the note sounds before its release; 0 for a drum
+    pitches: tuple       # MIDI notes struck together; () for a drum
+    gain: float
+    pan: float
 
 
 class Song:
@@ -16,62 +25,43 @@ class Song:
         """`chords` holds one chord per bar and so sets the song's length."""
         self.bpm = bpm
         self.chords = chords
-        bars = len(chords)
-        # Eighth-note swing: 0 plays straight, 0.33 delays every off-beat
-        # eighth by a third of an eighth, a triplet shuffle.
+        self.steps = len(chords) * 16
+        # 0 plays straight, 0.33 delays every off-beat eighth by a third of
+        # an eighth, a triplet shuffle.
         self.swing = swing
-        self.beat_seconds = 60.0 / bpm
-        self.length = int(round(bars * 4 * self.beat_seconds * RATE))
-        self.buses = {}
+        self.events = []
         self.echoes = {}
 
-    def time_of(self, step):
-        """Seconds at a sixteenth-note step from the start (swing applied)."""
-        beat = step / 4.0
-        if self.swing and step % 4 == 2:
-            beat += self.swing * 0.5
-        return beat * self.beat_seconds
+    def seconds(self):
+        return self.steps / 4 * 60.0 / self.bpm
 
-    def duration(self, steps):
-        return steps / 4.0 * self.beat_seconds
+    def echo(self, part, delay_steps, feedback, repeats=4):
+        """A tempo-synced ping-pong echo of one part."""
+        self.echoes[part] = (delay_steps, feedback, repeats)
 
-    def echo(self, bus, delay_steps, feedback, repeats=4):
-        """A tempo-synced echo on one bus, applied when the song is mixed."""
-        self.echoes[bus] = (delay_steps, feedback, repeats)
+    def hit(self, part, drum, step, gain=1.0, pan=0.0):
+        self.events.append(Event(part, drum, step % self.steps, 0.0, (), gain, pan))
 
-    def place(self, bus, samples, step, gain=1.0, pan=0.0):
-        """Mixes a mono sound in at a step, wrapping past the end."""
-        buffer = self.buses.setdefault(bus, np.zeros((self.length, 2)))
-        start = int(round(self.time_of(step) * RATE)) % self.length
-        angle = (pan + 1.0) * np.pi / 4.0
-        left, right = np.cos(angle) * gain, np.sin(angle) * gain
-        stereo = np.stack([samples * left, samples * right], axis=1)
-        done = 0
-        while done < len(stereo):
-            take = min(len(stereo) - done, self.length - start)
-            buffer[start:start + take] += stereo[done:done + take]
-            done += take
-            start = 0
-
-    def note(self, bus, voice, step, steps, pitch, gain=1.0, pan=0.0, legato=0.9):
+    def note(self, part, voice, step, steps, pitch, gain=1.0, pan=0.0, legato=0.9):
         """Plays `voice` at `pitch` from `step` for `steps` sixteenths."""
-        held = self.duration(steps) * legato
-        self.place(bus, voice(pitch, held), step, gain, pan)
+        self.chord(part, voice, step, steps, (pitch,), gain, pan, legato)
 
-    def mix(self, peak=0.85):
-        """Sums the buses (with their echoes), scales the loudest sample to
-        `peak` and fades the two ends to zero."""
-        out = np.zeros((self.length, 2))
-        for bus, buffer in self.buses.items():
-            if bus in self.echoes:
-                delay_steps, feedback, repeats = self.echoes[bus]
-                delay = int(round(self.duration(delay_steps) * RATE))
-                wet = np.zeros_like(buffer)
-                for k in range(1, repeats + 1):
-                    # Ping-pong: odd repeats swap the channels.
-                    shifted = np.roll(buffer, k * delay, axis=0)
-                    wet += feedback ** k * (shifted[:, ::-1] if k % 2 else shifted)
-                buffer = buffer + wet
-            out += buffer
-        out *= peak / max(1e-9, np.max(np.abs(out)))
-        return fade_edges(out, fade_in=0.004, fade_out=0.012)
+    def chord(self, part, voice, step, steps, pitches, gain=1.0, pan=0.0, legato=0.9):
+        self.events.append(Event(part, voice, step % self.steps, steps * legato, tuple(pitches),
+                                 gain, pan))
+
+    def all_events(self):
+        """The events with the echoes written out: repeat k of a note comes
+        k delays later, `feedback` to the k-th power as loud, on the other
+        side for odd k."""
+        out = list(self.events)
+        for event in self.events:
+            if event.part not in self.echoes:
+                continue
+            delay, feedback, repeats = self.echoes[event.part]
+            for k in range(1, repeats + 1):
+                out.append(Event(event.part + " echo", event.sound,
+                                 (event.step + k * delay) % self.steps, event.held,
+                                 event.pitches, event.gain * feedback ** k,
+                                 -event.pan if k % 2 else event.pan))
+        return out

@@ -1,0 +1,78 @@
+"""Plays a module file through libmikmod, the library SDL_mixer hands
+tracker modules to, set up as SDL_mixer sets it up for the game's mixer
+(22,050 Hz, 16-bit stereo, its high-quality interpolating mixer with
+surround, master volume 96) and with the music volume at its highest, and
+returns what it mixed: the sound the game plays, sample for sample.
+
+The module plays once to its end, as it does in the game before the game
+starts it again. Uses ctypes on Debian's libmikmod3 (a dependency of
+libsdl-mixer1.2).
+"""
+import ctypes
+import os
+import tempfile
+
+import numpy as np
+
+from ..synth import RATE
+
+# md_mode as SDL_mixer leaves it: 16 bits, stereo, software music mixing,
+# the high-quality mixer, surround and interpolation.
+_MODE = 0x0001 | 0x0002 | 0x0008 | 0x0010 | 0x0100 | 0x0200
+_BLOCK = 4096  # bytes mixed per call
+_library = None
+
+
+def _mikmod():
+    global _library
+    if _library is None:
+        lib = ctypes.CDLL("libmikmod.so.3")
+        lib.MikMod_RegisterDriver(ctypes.byref(ctypes.c_int.in_dll(lib, "drv_nos")))
+        lib.MikMod_RegisterAllLoaders()
+        ctypes.c_uint16.in_dll(lib, "md_mode").value = _MODE
+        ctypes.c_uint16.in_dll(lib, "md_mixfreq").value = RATE
+        ctypes.c_ubyte.in_dll(lib, "md_volume").value = 96
+        ctypes.c_ubyte.in_dll(lib, "md_musicvolume").value = 128
+        ctypes.c_ubyte.in_dll(lib, "md_pansep").value = 128
+        ctypes.c_ubyte.in_dll(lib, "md_reverb").value = 0
+        if lib.MikMod_Init(b""):
+            raise RuntimeError("libmikmod: no output driver")
+        lib.Player_Load.restype = ctypes.c_void_p
+        lib.Player_Load.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.c_int]
+        lib.Player_Start.argtypes = [ctypes.c_void_p]
+        lib.Player_Free.argtypes = [ctypes.c_void_p]
+        lib.VC_WriteBytes.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        lib.VC_WriteBytes.restype = ctypes.c_ulong
+        _library = lib
+    return _library
+
+
+def render_file(path, limit_seconds=600):
+    """The module at `path` played once: int16 samples, n x 2. Raises
+    ValueError when libmikmod cannot load it."""
+    lib = _mikmod()
+    module = lib.Player_Load(os.fsencode(path), 64, 0)
+    if not module:
+        raise ValueError(f"{path}: libmikmod cannot load it")
+    blocks = []
+    buffer = ctypes.create_string_buffer(_BLOCK)
+    try:
+        lib.Player_SetVolume(128)
+        lib.Player_Start(ctypes.c_void_p(module))
+        limit = limit_seconds * RATE * 4
+        while lib.Player_Active() and len(blocks) * _BLOCK < limit:
+            written = lib.VC_WriteBytes(buffer, _BLOCK)
+            blocks.append(buffer.raw[:written])
+        lib.Player_Stop()
+    finally:
+        lib.Player_Free(ctypes.c_void_p(module))
+    return np.frombuffer(b"".join(blocks), dtype="<i2").reshape(-1, 2)
+
+
+def render(data):
+    """The same for the bytes of a module."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "track.xm")
+        with open(path, "wb") as f:
+            f.write(data)
+        return render_file(path)
