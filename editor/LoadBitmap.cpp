@@ -1,6 +1,7 @@
 #include "LoadBitmap.h"
 
 #include "EInOutError.h"
+#include "SafeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,10 +40,10 @@ bool BmpCutShort(const QByteArray& data)
 QImage LoadBitmap(const QString& path)
 {
     // Opening the file ourselves gives the system's text for a missing or
-    // unreadable file, which the picture reader would replace by its own.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open"), path, file.errorString());
+    // unreadable file, which the picture reader would replace by its own,
+    // and refuses a FIFO or a device, which it would wait on or read for ever.
+    QFile file;
+    OpenRegularFile(file, path);
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Cannot read"), path, file.errorString());

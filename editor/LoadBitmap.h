@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
-// Raises EInOutError with the system's text when the file cannot be opened,
-// or the decoder's text when it holds no readable picture.
+// Raises EInOutError with the system's text when the file cannot be opened
+// or is no regular file (never waiting on a FIFO), or the decoder's text
+// when it holds no readable picture.
 QImage LoadBitmap(const QString& path);

@@ -2,9 +2,13 @@
 
 #include "EInOutError.h"
 
+#include <QRegularExpression>
+
 #ifdef Q_OS_WIN
 #include <QSaveFile>
 #else
+#include "RegularFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +17,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+QString SizeText(qint64 bytes)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    return bytes >= MB && bytes % MB == 0 ? QStringLiteral("%1 MB").arg(bytes / MB)
+                                          : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace
+
+QString TemporaryTarget(const QString& name)
+{
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.new([2-9]|[1-9][0-9])?$"));
+    const QRegularExpressionMatch match = temporary.match(name);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize)
+{
+    QFile file;
+    OpenRegularFile(file, path);
+    // One byte more than allowed tells a file that is too large, also one
+    // that grows while it is read.
+    QByteArray data = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Cannot read"), path, file.errorString());
+    if (data.size() > maxSize)
+        throw EInOutError(QStringLiteral("Cannot read"), path,
+                          QStringLiteral("The file is larger than %1").arg(SizeText(maxSize)));
+    return data;
+}
 
 #ifdef Q_OS_WIN
 
@@ -45,6 +82,16 @@ QString SystemText(int error)
 }
 
 const QString NotRegular = QStringLiteral("Not a regular file");
+const QString NoTemporaryName = QStringLiteral("No free name for a temporary file beside it");
+
+// A save takes "<file>.new", or when something else stands there the first
+// free one of "<file>.new2" to "<file>.new99".
+constexpr int TemporaryNames = 99;
+
+QByteArray TemporaryName(const QByteArray& target, int attempt)
+{
+    return attempt == 1 ? target + ".new" : target + ".new" + QByteArray::number(attempt);
+}
 
 // Closes a descriptor when it goes out of scope.
 class TFileHandle {
@@ -123,6 +170,46 @@ void WriteInPlace(const QString& path, const QByteArray& target, const QByteArra
         throw EInOutError(QStringLiteral("Cannot write"), path, SystemText(errno));
 }
 
+// Why the opener refused a file: the system's text, or that it is no
+// regular file (looked at again by name, only to say which).
+QString WhyNotOpened(const QByteArray& name, int openError)
+{
+    struct stat info;
+    if (stat(name.constData(), &info) != 0)
+        return SystemText(errno);
+    if (S_ISDIR(info.st_mode))
+        return SystemText(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular;
+    return SystemText(openError != 0 ? openError : EIO);
+}
+
+// Creates the temporary file of a save and returns its descriptor, or -1
+// with errno set (EEXIST when every name is taken). A regular file under a
+// temporary name is what a save cut short left, and goes; anything else
+// there is not the editor's and stays. O_EXCL: a link planted under the
+// name in between is never followed.
+int CreateTemporary(const QByteArray& target, mode_t mode, QByteArray& temporary)
+{
+    for (int attempt = 1; attempt <= TemporaryNames; ++attempt) {
+        temporary = TemporaryName(target, attempt);
+        struct stat info;
+        if (lstat(temporary.constData(), &info) == 0) {
+            if (!S_ISREG(info.st_mode))
+                continue;
+            if (unlink(temporary.constData()) != 0)
+                return -1;
+        } else if (errno != ENOENT) {
+            return -1;
+        }
+        const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 void SyncFolder(const QString& folder)
@@ -133,22 +220,14 @@ void SyncFolder(const QString& folder)
 void OpenRegularFile(QFile& file, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw EInOutError(QStringLiteral("Cannot open"), path, SystemText(errno));
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        close(fd);
-        throw EInOutError(QStringLiteral("Cannot open"), path,
-                          folder ? SystemText(EISDIR) : NotRegular);
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    errno = 0;
+    FileHandle handle = ::OpenRegularFile(name.constData());
+    if (!handle)
+        throw EInOutError(QStringLiteral("Cannot open"), path, WhyNotOpened(name, errno));
     file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(fd);
+    if (!file.open(handle.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw EInOutError(QStringLiteral("Cannot open"), path, file.errorString());
-    }
+    handle.release();
 }
 
 void SafeWriteFile(const QString& path, const QByteArray& data)
@@ -172,15 +251,14 @@ void SafeWriteFile(const QString& path, const QByteArray& data)
         }
     }
 
-    // O_EXCL: a link planted under the temporary name is never followed.
-    const QByteArray temporary = target + ".new";
-    int fd = -1;
-    if (unlink(temporary.constData()) == 0 || errno == ENOENT)
-        fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    QByteArray temporary;
+    const int fd = CreateTemporary(target, mode, temporary);
     if (fd < 0) {
         const int error = errno;
-        if (!replacing)
-            throw EInOutError(QStringLiteral("Cannot create"), path, SystemText(error));
+        // A read-only folder: the file itself may still be written.
+        if (!replacing || (error != EACCES && error != EPERM && error != EROFS))
+            throw EInOutError(QStringLiteral("Cannot create"), path,
+                              error == EEXIST ? NoTemporaryName : SystemText(error));
         WriteInPlace(path, target, data);
         return;
     }

@@ -1,18 +1,15 @@
 #include "TLevelData.h"
 
-#include "EInOutError.h"
 #include "SafeFile.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace {
 
 // One line of the file without its LF and one CR before it; empty at the end.
-std::string ReadLine(QFile& file, const QString& path)
+std::string ReadLine(QBuffer& file)
 {
     QByteArray line = file.readLine();
-    if (line.isEmpty() && file.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Cannot read"), path, file.errorString());
     if (line.endsWith('\n'))
         line.chop(1);
     if (line.endsWith('\r'))
@@ -43,12 +40,13 @@ void ClearLevel(TLevelData& level)
 void LoadLevelFile(const QString& path, TLevelData& level)
 {
     level = TLevelData{};
-    QFile file;
-    OpenRegularFile(file, path);
+    QByteArray text = ReadRegularFile(path, MaxLevelFileSize);
+    QBuffer file(&text);
+    file.open(QIODevice::ReadOnly);
 
     std::string rest;
     for (int row = 0; !file.atEnd() && row < LevelRows; ++row) {
-        rest = ReadLine(file, path);
+        rest = ReadLine(file);
         for (int column = 0; !rest.empty() && column < LevelColumns; ++column) {
             TLevelCell& cell = level.Cells[column][row];
             cell.Brick = BrickKindOf(rest[0]);
@@ -60,9 +58,9 @@ void LoadLevelFile(const QString& path, TLevelData& level)
     // The search starts with what is left of the last grid line, so a ":"
     // right after its 20th cell counts as the marker.
     while (!file.atEnd() && rest != ":")
-        rest = ReadLine(file, path);
+        rest = ReadLine(file);
     if (rest == ":")
-        level.Name = ReadLine(file, path);
+        level.Name = ReadLine(file);
 
     level.FileName = path;
     level.Valid = true;

@@ -24,12 +24,17 @@ struct TLevelData {
     std::string Name;                          // kept byte for byte from load to save; never edited
 };
 
+// A level is 10 lines of 40 codes and a name: a larger file is no level and
+// is refused rather than read.
+constexpr qint64 MaxLevelFileSize = 1024 * 1024;
+
 // An empty, valid, unmodified level without file or name.
 void ClearLevel(TLevelData& level);
 
 // Replaces the record with the file's level. Raises EInOutError when the file
-// cannot be opened or read, or is no regular file (a FIFO or a device is
-// refused at once, never waited on); the record is then left zeroed. The
+// cannot be opened or read, is no regular file (a FIFO or a device is
+// refused at once, never waited on) or is larger than MaxLevelFileSize; the
+// record is then left zeroed. The
 // first ten lines are always grid lines, so in a shorter file a ":" line and
 // the name after it are read as grid rows, as level files have always been
 // read.

@@ -1,10 +1,13 @@
 #include "EInOutError.h"
 #include "EditorFixtures.h"
 #include "MainFormTest.h"
+#include "TDrawGrid.h"
 #include "TEditorApplication.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -79,6 +82,37 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, BrokenBitmapTest,
                                                             false, "No such file or directory"},
                                            BrokenBitmapCase{"cut", "editor/images/pu_vio.bmp", true,
                                                             "cut short"}));
+
+// A FIFO in place of a picture would block the editor in its open for good;
+// it is refused at once like any picture that cannot be read.
+TEST_F(ErrorDisplayTest, PicturesThatAreNoFilesAreRefusedWithoutWaiting)
+{
+    std::filesystem::remove(work.File("editor/images/brick003.bmp"));
+    ASSERT_EQ(0, mkfifo(work.File("editor/images/brick003.bmp").c_str(), 0644));
+    QImage picture(15, 9, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    std::filesystem::create_directories(work.File("data/images/neon"));
+    picture.save(QString::fromStdString(work.File("data/images/brick001.png")));
+    ASSERT_EQ(0, mkfifo(work.File("data/images/neon/brick001.png").c_str(), 0644));
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    Open();
+
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains("editor/images/brick003.bmp")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("Not a regular file")) << errors[0].toStdString();
+    EXPECT_EQ(9, form->tbBricks->actions().size());
+
+    // The skin's picture falls back to the default set's.
+    SelectLevel("level1.txt");
+    const int neon = form->cbSkin->findText("Game: neon");
+    ASSERT_GE(neon, 0);
+    form->cbSkin->setCurrentIndex(neon);
+    emit form->cbSkin->activated(neon);
+    const QImage shot = form->dgrdField->grab().toImage();
+    EXPECT_EQ(QColor(Qt::red),
+              shot.pixelColor(form->dgrdField->CellRect(0, 0).topLeft() + QPoint(2, 2)));
+    EXPECT_EQ(1, errors.size());
+}
 
 TEST_F(ErrorDisplayTest, MissingToolbarPictureIsReportedAndTheWindowWorks)
 {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sched.h>
 #include <string>
 #include <sys/stat.h>
@@ -230,6 +231,29 @@ TEST(TLevelDataTest, SpecialFilesAreRefusedWithoutWaiting)
     }
 }
 
+// A level is a few hundred bytes: a file beyond the limit is refused before
+// it is read, whatever it holds.
+TEST(TLevelDataTest, FileLargerThanTheLimitIsRefused)
+{
+    TempDir dir;
+    const std::string level = CanonicalLevel({"1S"}, "Name");
+    const std::string padding(MaxLevelFileSize - level.size(), '\n');
+    TLevelData level1;
+    LoadLevelFile(Q(dir.Write("limit.txt", level + padding)), level1);
+    EXPECT_EQ(1, level1.Cells[0][0].Brick);
+
+    const QString path = Q(dir.Write("over.txt", level + padding + "\n"));
+    TLevelData level2;
+    try {
+        LoadLevelFile(path, level2);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(path, error.FileName());
+        EXPECT_NE(nullptr, std::strstr(error.what(), "larger than 1 MB")) << error.what();
+    }
+    EXPECT_FALSE(level2.Valid);
+}
+
 std::vector<std::string> FolderEntries(const TempDir& dir)
 {
     std::vector<std::string> names;
@@ -252,6 +276,59 @@ TEST(TLevelDataTest, SaveReusesAStaleTemporaryFileAndLeavesNothingBeside)
     EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(path));
     EXPECT_EQ(std::vector<std::string>{"level.txt"}, FolderEntries(dir));
 }
+
+struct TakenNameCase {
+    const char* title;
+    std::function<void(const TempDir&)> make; // puts something at "level.txt.new"
+    friend void PrintTo(const TakenNameCase& c, std::ostream* out) { *out << c.title; }
+};
+
+class TakenTemporaryNameTest : public ::testing::TestWithParam<TakenNameCase> {};
+
+// Something that is not a save cut short stands at the temporary name: the
+// save takes another name, stays a rename over the file (never a rewrite in
+// place, which a crash could cut short), and leaves that thing alone.
+TEST_P(TakenTemporaryNameTest, SaveStaysAtomicAndLeavesItAlone)
+{
+    TempDir dir;
+    const std::string path = dir.Write("level.txt", CanonicalLevel({"1."}));
+    const std::string victim = dir.Write("victim.txt", "keep");
+    GetParam().make(dir);
+    const std::filesystem::file_status before =
+        std::filesystem::symlink_status(dir.File("level.txt.new"));
+    struct stat original;
+    ASSERT_EQ(0, stat(path.c_str(), &original));
+
+    TLevelData level;
+    ClearLevel(level);
+    level.Cells[0][0] = {2, 0};
+    SaveLevelFile(Q(path), level);
+
+    EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(path));
+    struct stat saved;
+    ASSERT_EQ(0, stat(path.c_str(), &saved));
+    EXPECT_NE(original.st_ino, saved.st_ino) << "rewritten in place";
+    EXPECT_EQ(before.type(), std::filesystem::symlink_status(dir.File("level.txt.new")).type());
+    EXPECT_EQ("keep", TempDir::Read(victim));
+    EXPECT_EQ((std::vector<std::string>{"level.txt", "level.txt.new", "victim.txt"}),
+              FolderEntries(dir));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, TakenTemporaryNameTest,
+    ::testing::Values(TakenNameCase{"a folder",
+                                    [](const TempDir& dir) {
+                                        dir.Write("level.txt.new/inside.txt", "x");
+                                    }},
+                      TakenNameCase{"a link to another file",
+                                    [](const TempDir& dir) {
+                                        std::filesystem::create_symlink(dir.File("victim.txt"),
+                                                                        dir.File("level.txt.new"));
+                                    }},
+                      TakenNameCase{"a FIFO", [](const TempDir& dir) {
+                                        ASSERT_EQ(0,
+                                                  mkfifo(dir.File("level.txt.new").c_str(), 0644));
+                                    }}));
 
 TEST(TLevelDataTest, SaveThroughALinkKeepsTheLink)
 {
