@@ -102,4 +102,22 @@ TEST_F(LevelManagementTest, DeletingTheLevelInTheGridDropsItsChanges)
     EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/level3.txt")));
 }
 
+// The start-up recovery with a link in place of its staging folder: the
+// folder it leads to keeps everything, and the designer is told.
+TEST_F(LevelManagementTest, StartLeavesALinkedStagingFolderAndSaysSo)
+{
+    TempDir outside;
+    outside.Write("a", "keep");
+    outside.Write("sub/b", "keep");
+    std::filesystem::create_symlink(outside.Path(), work.File("data/levels/.renumber"));
+    OpenThreeLevels();
+
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains("data/levels/.renumber is a link")) << errors[0].toStdString();
+    EXPECT_EQ("keep", TempDir::Read(outside.File("a")));
+    EXPECT_EQ("keep", TempDir::Read(outside.File("sub/b")));
+    EXPECT_EQ((QStringList{"level1.txt", "level2.txt", "level3.txt"}), Captions());
+    EXPECT_EQ("123", Order());
+}
+
 } // namespace
