@@ -91,7 +91,13 @@ TGameProtocol::TLineKind TGameProtocol::ReadCheckLine(const QByteArray& line, TC
 
 bool TGameProtocol::ReadTestLine(const QByteArray& line, TTestResult& result)
 {
-    const QList<QByteArray> words = Trimmed(line).split(' ');
+    const QByteArray text = Trimmed(line);
+    if (text.startsWith("test-level error ")) {
+        result = TTestResult{.Result = QStringLiteral("error"),
+                             .Error = QString::fromUtf8(text.mid(17)).trimmed()};
+        return true;
+    }
+    const QList<QByteArray> words = text.split(' ');
     QHash<QByteArray, QByteArray> pairs;
     if (words.size() != 5 || words[0] != "test-level" || !ReadPairs(words, pairs))
         return false;
@@ -143,6 +149,8 @@ QString TGameProtocol::DescribeCheck(const QList<TCheckRun>& runs)
 
 QString TGameProtocol::DescribeTest(const TTestResult& result)
 {
+    if (result.Result == QLatin1String("error"))
+        return QStringLiteral("The game could not play the level: ") + result.Error;
     const QString outcome = result.Result == QLatin1String("cleared")
                                 ? QStringLiteral("Level cleared")
                             : result.Result == QLatin1String("lost")

@@ -22,7 +22,8 @@ struct TCheckRun {
 
 // How a test launch ended.
 struct TTestResult {
-    QString Result;  // "cleared", "lost" or "left"
+    QString Result;  // "cleared", "lost", "left", or "error" when no play came about
+    QString Error;   // with "error": the game's text
     double Time = 0; // seconds played
     int BallsLost = 0;
     qint64 Score = 0;
@@ -36,7 +37,8 @@ public:
     // since-hit=..." gives a run; "check error <text>" the error text; a
     // broken or foreign line is OtherLine.
     static TLineKind ReadCheckLine(const QByteArray& line, TCheckRun& run, QString& error);
-    // "test-level result=... time=... balls-lost=... score=..."
+    // "test-level result=... time=... balls-lost=... score=...", or
+    // "test-level error <text>" when the game failed before or outside play.
     static bool ReadTestLine(const QByteArray& line, TTestResult& result);
 
     // What the check found, for the checker panel: the shortest and longest

@@ -93,6 +93,19 @@ TEST(TGameProtocolTest, ReadsATestResult)
     }
 }
 
+// A test launch that failed before or outside play (a font the game could
+// not load, say) is an error with the game's text, not a game left.
+TEST(TGameProtocolTest, ReadsATestError)
+{
+    TTestResult result;
+    ASSERT_TRUE(TGameProtocol::ReadTestLine(
+        "test-level error Cannot open data/fonts/nocontrol.ttf\r\n", result));
+    EXPECT_EQ("error", result.Result);
+    EXPECT_EQ("Cannot open data/fonts/nocontrol.ttf", result.Error);
+    EXPECT_EQ("The game could not play the level: Cannot open data/fonts/nocontrol.ttf",
+              TGameProtocol::DescribeTest(result));
+}
+
 TEST(TGameProtocolTest, DescribesClearTimesAndWhyRunsFailed)
 {
     const QList<TCheckRun> runs = {

@@ -66,6 +66,22 @@ TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
     EXPECT_EQ("The game ended without a result (status 3).", form->labCheck->text());
 }
 
+TEST_F(TestLaunchTest, GameFailingOutsidePlayShowsItsError)
+{
+    WriteProgram("#!/bin/sh\n"
+                 "echo 'Init SDL...'\n"
+                 "echo 'test-level error Cannot open data/fonts/nocontrol.ttf'\n"
+                 "exit 1\n",
+                 std::filesystem::perms::owner_all);
+    Open();
+    Click(form->btnExec);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->labCheck->text().startsWith("The game"); }, 20000))
+        << form->labCheck->text().toStdString();
+    EXPECT_EQ("The game could not play the level: Cannot open data/fonts/nocontrol.ttf",
+              form->labCheck->text());
+}
+
 struct FailureCase {
     const char* title;
     const char* program; // null: no program file
