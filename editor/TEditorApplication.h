@@ -24,6 +24,13 @@ public:
     static bool Protect(const std::function<void()>& handler);
     static void HandleException(const std::exception& error);
 
+    // A slot that runs the object's handler under Protect.
+    template <class T, class... Args>
+    static auto Protected(T* object, void (T::*handler)(Args...))
+    {
+        return [object, handler](Args... args) { Protect([&] { (object->*handler)(args...); }); };
+    }
+
     // An empty display restores the message box.
     static void SetErrorDisplay(TErrorDisplay display);
 

@@ -1,44 +1,34 @@
-// The editor's one window: the level files of "data/levels/" on the left,
-// the level being edited as a 20 x 10 grid in the centre, the brick and
-// power-up palettes, the music track and the picture set under it, and the
-// checker panel on the right. The designer paints and erases cells (every
-// change one step to undo), saves the level (new levels as the next
-// numbered file under the program folder), deletes, moves and duplicates
-// levels, lets the game check the level headless and plays it in the game.
-// main() shows it; tests drive its widgets.
+// The editor's one window. It puts together its parts, each with its own
+// widgets and handlers: the level in the grid with its undo steps
+// (TLevelDocument), the level list on the left (TLevelListPanel), the grid
+// with its tools (TGridPanel), the palettes under it (TPalettePanel) and the
+// picture set they show (TLevelPictures), the level's properties and
+// problems (TPropertiesPanel), and the game's test and check runs
+// (TGameRunsPanel). The window itself holds the main toolbar, the menus and
+// the layout, and the commands on the level as a whole: new, save, undo,
+// redo, and the question before unsaved changes are left. main() shows it;
+// tests drive its widgets.
 #pragma once
 
-#include "TBrickList.h"
-#include "TEditorApplication.h"
-#include "TGameProtocol.h"
 #include "TImageList.h"
-#include "TLevelCommand.h"
-#include "TLevelData.h"
-#include "TPowerUpList.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QProcess>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QFrame;
-class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
-class QProgressBar;
-class QPushButton;
-class QToolBar;
 class QToolButton;
-class QUndoStack;
-class TDrawGrid;
-class TListView;
+class TGameRunsPanel;
+class TGridPanel;
+class TLevelDocument;
+class TLevelListPanel;
+class TLevelPictures;
+class TPalettePanel;
+class TPropertiesPanel;
 class TToolBar;
 
 class TMainForm : public QMainWindow {
@@ -57,166 +47,61 @@ public:
     std::function<QMessageBox::StandardButton(const QString& text)> AskConfirmation;
     std::function<void(const QString& text)> ShowMessage;
 
-    // How many start times the level check plays.
-    static constexpr int CheckRuns = 5;
-
     void FormCreate();
     void FormDestroy();
     void FormCloseQuery(bool& canClose);
     void menExitClick();
     void btnNewLevelClick();
     void btnSaveLevelClick();
-    void menTestLevelClick();
-    void menCheckLevelClick();
-    void btnCancelCheckClick();
-    void menUndoClick();
-    void menRedoClick();
-    void menDeleteLevelClick();
-    void menMoveLevelUpClick();
-    void menMoveLevelDownClick();
-    void menDuplicateLevelClick();
-    void btnDrawClick();
-    void btnEraseClick();
-    // Serves both palettes: the toolbar's buttons and the choice they set.
-    // A second click on the chosen entry deselects it.
-    void PaletteButtonClick(QToolBar* toolBar, std::uint8_t* selected, QObject* sender);
-    void cbMusicChange(int index);
-    void cbSkinChange(int index);
-    void dgrdFieldDrawCell(QPainter* canvas, int column, int row, const QRect& rect);
-    void dgrdFieldSelectCell(int column, int row, bool& canSelect);
-    void dgrdFieldMouseDown();
-    void dgrdFieldMouseUp();
-    void lvLevelsSelectItem(QListWidgetItem* item, bool selected);
-    void lvLevelsChanging(QListWidgetItem* item, bool& allowChange);
-    void lvProblemsClick(QListWidgetItem* item);
+
+    // The parts, in the order they depend on each other.
+    std::unique_ptr<TLevelDocument> Document;
+    std::unique_ptr<TPalettePanel> Palettes;
+    std::unique_ptr<TLevelPictures> Pictures;
+    std::unique_ptr<TGridPanel> Grid;
+    std::unique_ptr<TPropertiesPanel> Properties;
+    std::unique_ptr<TLevelListPanel> Levels;
+    std::unique_ptr<TGameRunsPanel> Runs;
 
     TToolBar* tbMain = nullptr;
     QToolButton* btnNewLevel = nullptr;
     QToolButton* btnSaveLevel = nullptr;
     QToolButton* btnUndo = nullptr;
     QToolButton* btnRedo = nullptr;
-    QToolButton* btnExec = nullptr;
-    QToolButton* btnCheck = nullptr;
-    QToolButton* btnDraw = nullptr;
-    QToolButton* btnErase = nullptr;
     QMenu* menLevel = nullptr;
     QMenu* menEdit = nullptr;
     QAction* menSaveLevel = nullptr;
-    QAction* menTestLevel = nullptr;
-    QAction* menCheckLevel = nullptr;
-    QAction* menDeleteLevel = nullptr;
-    QAction* menMoveLevelUp = nullptr;
-    QAction* menMoveLevelDown = nullptr;
-    QAction* menDuplicateLevel = nullptr;
     QAction* menUndo = nullptr;
     QAction* menRedo = nullptr;
     QAction* menExit = nullptr;
-    TListView* lvLevels = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QFrame* Panel3 = nullptr;
     QFrame* Panel4 = nullptr;
     QFrame* Panel6 = nullptr;
     QFrame* Panel7 = nullptr;
-    QLabel* labLevel = nullptr;
-    TDrawGrid* dgrdField = nullptr;
-    TToolBar* tbBricks = nullptr;
-    TToolBar* tbPowerUps = nullptr;
-    QComboBox* cbMusic = nullptr;
-    QComboBox* cbSkin = nullptr;
-    QListWidget* lvProblems = nullptr;
-    QLabel* labCheck = nullptr;
-    QProgressBar* pbCheck = nullptr;
-    QPushButton* btnCancelCheck = nullptr;
     TImageList ilMainMenu{16, 16};
-    TImageList ilBricks{15, 9, Qt::black};
-    TImageList ilPowerUps{23, 11, Qt::black};
-
-    TLevelData Level;
-    std::unique_ptr<TBrickList> BrickList;
-    std::unique_ptr<TPowerUpList> PowerUpList;
-    std::uint8_t SelectedBrick = 0;
-    std::uint8_t SelectedPowerUp = 0;
-    QUndoStack* UndoStack = nullptr;
-    QStringList Tracks; // the files of "data/music/", by name
-    QProcess* CheckProcess = nullptr;
-    QProcess* TestProcess = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void LoadMenuPictures();
+    void CreateParts();
     void CreateActions();
-    template <class Handler>
     QAction* CreateAction(const QString& name, const QString& text, const QKeySequence& shortcut,
-                          Handler handler);
+                          const std::function<void()>& handler);
     void CreateMenus();
     void CreateToolBars();
-    void CreatePalettes();
-    void CreateGrid();
-    void CreateList();
-    void CreateCheckerPanel();
     void ArrangePanels();
     QFrame* CreatePalettePanel(const QString& name, const QString& caption, TToolBar* toolBar);
     // Moves and if need be shrinks the window into the available screen.
     void FitOnScreen();
 
-    void LoadLevel(const QString& caption);
-    // Loads a listed level and highlights it, without a question.
-    void ShowListedLevel(const QString& caption);
-    QString NewLevelFileName() const;
+    // Whether the level in the grid may be left: true at once when it is
+    // unchanged, otherwise as the designer answers (Yes saves it first).
     bool ConfirmSave();
-    void ReleaseButtons(QToolBar* toolBar);
-    int LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem* item2) const;
-    // Inserts a list item where LevelsCompare puts it.
-    QListWidgetItem* AddLevelItem(const QString& caption);
-    void FillLevelList();
-    // Highlights the item of the level in the grid (none for a new level).
-    void FollowLevelInList(QListWidgetItem* item);
-    // The numbered level selected in the list, or -1; asks to save first.
-    int ManagedLevelIndex(const QStringList& levels);
-
-    // Undo steps: the grid's content before a change, pushed once the change
-    // is complete; applying a step's content shows it everywhere.
-    void PushStep(const QString& text, const TLevelContent& before, bool withFileName = false);
-    void ApplyContent(const TLevelContent& content);
-    void LevelChanged();
     void UpdateTitle();
-    void ShowTrack();
-    void UpdateProblems();
-    void LoadSkin(const QString& folder);
-    QImage BrickPicture(int kind) const;
-    QImage PowerUpPicture(int value) const;
-
-    // The game program: its start, a failure to start, the level check's
-    // output and end, the test launch's end.
-    QString GameProgramPath() const;
-    bool WriteLevelCopy(const QString& name);
-    void ShowStartFailure(QProcess* process);
-    void CheckProcessOutput();
-    void CheckProcessFinished(int exitCode, QProcess::ExitStatus status);
-    void TestProcessFinished(int exitCode, QProcess::ExitStatus status);
-    void EndCheck(const QString& text);
-
-    // A slot that runs the handler and hands an error leaving it to the
-    // application's error display.
-    template <class... Args>
-    auto Protected(void (TMainForm::*handler)(Args...))
-    {
-        return [this, handler](Args... args) {
-            TEditorApplication::Protect([&] { (this->*handler)(args...); });
-        };
-    }
 
     QString programFolder;
-    bool followingLevel = false; // the list's highlight moves to the level in the grid
-    bool strokeOpen = false;     // the left button is down on the grid
-    bool strokeChanged = false;
-    TLevelContent strokeBefore;
-    bool checkCancelled = false;
-    QList<TCheckRun> checkRuns;
-    QString checkError;
-    QImage brickPictures[FixedBrickKind + 1]; // of the chosen skin; null: the editor's own
-    QImage powerUpPictures[7];
 };

@@ -1,5 +1,5 @@
-// What the sources of the main window (TMainForm*.cpp) share: the folders
-// and the game program they name, and the plain widgets they make.
+// What the main window and its panels share: the folders and the game
+// program they name, and the plain widgets they make.
 #pragma once
 
 #include <QFrame>

@@ -27,6 +27,36 @@ QList<QToolButton*> Buttons(const QToolBar* toolBar)
 
 } // namespace
 
+TMainFormUnderTest::TMainFormUnderTest(const QString& programFolder)
+    : TMainForm(programFolder)
+    , Level(Document->Level)
+    , UndoStack(Document->UndoStack)
+    , SelectedBrick(Palettes->SelectedBrick)
+    , SelectedPowerUp(Palettes->SelectedPowerUp)
+    , lvLevels(Levels->lvLevels)
+    , menDeleteLevel(Levels->menDeleteLevel)
+    , menMoveLevelUp(Levels->menMoveLevelUp)
+    , menMoveLevelDown(Levels->menMoveLevelDown)
+    , menDuplicateLevel(Levels->menDuplicateLevel)
+    , labLevel(Grid->labLevel)
+    , dgrdField(Grid->dgrdField)
+    , btnDraw(Grid->btnDraw)
+    , btnErase(Grid->btnErase)
+    , tbBricks(Palettes->tbBricks)
+    , tbPowerUps(Palettes->tbPowerUps)
+    , cbSkin(Pictures->cbSkin)
+    , cbMusic(Properties->cbMusic)
+    , lvProblems(Properties->lvProblems)
+    , menTestLevel(Runs->menTestLevel)
+    , menCheckLevel(Runs->menCheckLevel)
+    , btnExec(Runs->btnExec)
+    , btnCheck(Runs->btnCheck)
+    , labCheck(Runs->labCheck)
+    , pbCheck(Runs->pbCheck)
+    , btnCancelCheck(Runs->btnCancelCheck)
+{
+}
+
 MainFormTest::MainFormTest()
 {
     work.Enter();
@@ -50,7 +80,7 @@ void MainFormTest::WriteLevel(const std::string& name, const std::string& text)
 
 TMainForm& MainFormTest::Open()
 {
-    form = std::make_unique<TMainForm>(programFolder);
+    form = std::make_unique<TMainFormUnderTest>(programFolder);
     form->AskConfirmation = [this](const QString& text) {
         questions << text;
         if (answers.empty()) {

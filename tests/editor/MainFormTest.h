@@ -5,8 +5,15 @@
 // sees what its error display shows.
 #pragma once
 
+#include "TGameRunsPanel.h"
+#include "TGridPanel.h"
 #include "TLevelData.h"
+#include "TLevelDocument.h"
+#include "TLevelListPanel.h"
+#include "TLevelPictures.h"
 #include "TMainForm.h"
+#include "TPalettePanel.h"
+#include "TPropertiesPanel.h"
 #include "TempDir.h"
 
 #include <QEvent>
@@ -15,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -23,6 +31,40 @@
 
 class QToolBar;
 class QToolButton;
+
+// The window with each of its widgets and fields under the name the
+// window's layout gives it, whichever part of the window holds it.
+class TMainFormUnderTest : public TMainForm {
+public:
+    explicit TMainFormUnderTest(const QString& programFolder);
+
+    static constexpr int CheckRuns = TGameRunsPanel::CheckRuns;
+    TLevelData& Level;
+    QUndoStack* const& UndoStack;
+    std::uint8_t& SelectedBrick;
+    std::uint8_t& SelectedPowerUp;
+    TListView* const& lvLevels;
+    QAction* const& menDeleteLevel;
+    QAction* const& menMoveLevelUp;
+    QAction* const& menMoveLevelDown;
+    QAction* const& menDuplicateLevel;
+    QLabel* const& labLevel;
+    TDrawGrid* const& dgrdField;
+    QToolButton* const& btnDraw;
+    QToolButton* const& btnErase;
+    TToolBar* const& tbBricks;
+    TToolBar* const& tbPowerUps;
+    QComboBox* const& cbSkin;
+    QComboBox* const& cbMusic;
+    QListWidget* const& lvProblems;
+    QAction* const& menTestLevel;
+    QAction* const& menCheckLevel;
+    QToolButton* const& btnExec;
+    QToolButton* const& btnCheck;
+    QLabel* const& labCheck;
+    QProgressBar* const& pbCheck;
+    QPushButton* const& btnCancelCheck;
+};
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -51,7 +93,7 @@ protected:
 
     TempDir work;
     QString programFolder; // with a trailing separator
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMainFormUnderTest> form;
     std::deque<QMessageBox::StandardButton> answers; // for AskConfirmation, in order
     QStringList questions;
     QStringList messages; // ShowMessage

@@ -1,15 +1,17 @@
-// The main window's use of the game program: Test Level plays the level in
-// the game and shows how the game ended; Check Level lets the game play the
-// level headless with its computer player for several start times and shows
-// what came of it. Both start the game from the program folder on a copy of
-// the level, so the level keeps its own file.
-#include "TMainForm.h"
+#include "TGameRunsPanel.h"
+
+#include "TEditorApplication.h"
+#include "TLevelData.h"
 #include "TMainFormShared.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,24 +26,74 @@ QString SystemTextOf(const QProcess& process)
 
 } // namespace
 
-QString TMainForm::GameProgramPath() const
+TGameRunsPanel::TGameRunsPanel(const QString& programFolder, const TLevelData& level,
+                               QWidget* window, QObject* parent)
+    : QObject(parent)
+    , programFolder(programFolder)
+    , level(level)
+    , window(window)
+{
+    menTestLevel = new QAction(QStringLiteral("Test Level"), this);
+    menTestLevel->setObjectName(QStringLiteral("menTestLevel"));
+    menTestLevel->setShortcut(Qt::Key_F9);
+    menCheckLevel = new QAction(window->style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                QStringLiteral("Check Level"), this);
+    menCheckLevel->setObjectName(QStringLiteral("menCheckLevel"));
+    menCheckLevel->setShortcut(Qt::Key_F8);
+    btnExec = CreateButton(QStringLiteral("btnExec"), QStringLiteral("Test Level"));
+    btnCheck = CreateButton(QStringLiteral("btnCheck"), QStringLiteral("Check Level"));
+
+    labCheck = new QLabel;
+    labCheck->setObjectName(QStringLiteral("labCheck"));
+    labCheck->setWordWrap(true);
+    labCheck->setMinimumWidth(1);
+    labCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pbCheck = new QProgressBar;
+    pbCheck->setObjectName(QStringLiteral("pbCheck"));
+    pbCheck->setRange(0, CheckRuns);
+    pbCheck->hide();
+    btnCancelCheck = new QPushButton(QStringLiteral("Cancel"));
+    btnCancelCheck->setObjectName(QStringLiteral("btnCancelCheck"));
+    btnCancelCheck->hide();
+
+    const auto test = TEditorApplication::Protected(this, &TGameRunsPanel::menTestLevelClick);
+    const auto check = TEditorApplication::Protected(this, &TGameRunsPanel::menCheckLevelClick);
+    connect(menTestLevel, &QAction::triggered, this, test);
+    connect(btnExec, &QToolButton::clicked, this, test);
+    connect(menCheckLevel, &QAction::triggered, this, check);
+    connect(btnCheck, &QToolButton::clicked, this, check);
+    connect(btnCancelCheck, &QPushButton::clicked, this, &TGameRunsPanel::btnCancelCheckClick);
+}
+
+TGameRunsPanel::~TGameRunsPanel()
+{
+    for (QProcess* process : {CheckProcess, TestProcess})
+        if (process) {
+            process->disconnect(this);
+            process->kill();
+            process->waitForFinished(3000);
+        }
+}
+
+QString TGameRunsPanel::GameProgramPath() const
 {
     return programFolder + GameProgram;
 }
 
-bool TMainForm::WriteLevelCopy(const QString& name)
+bool TGameRunsPanel::WriteLevelCopy(const QString& name)
 {
-    TLevelData copy = Level;
+    TLevelData copy = level;
     return SaveLevelFile(programFolder + LevelsFolder + name, copy);
 }
 
-void TMainForm::ShowStartFailure(QProcess* process)
+void TGameRunsPanel::ShowStartFailure(QProcess* process)
 {
     ShowMessage(SystemTextOf(*process) + QStringLiteral("\r\n") + GameProgramPath() +
                 QLatin1Char('"'));
 }
 
-void TMainForm::menTestLevelClick()
+void TGameRunsPanel::menTestLevelClick()
 {
     if (TestProcess && TestProcess->state() != QProcess::NotRunning) {
         labCheck->setText(QStringLiteral("The game is still playing the level."));
@@ -57,7 +109,7 @@ void TMainForm::menTestLevelClick()
     TestProcess->setWorkingDirectory(programFolder);
     TestProcess->setProcessChannelMode(QProcess::SeparateChannels);
     TestProcess->setStandardErrorFile(QProcess::nullDevice());
-    connect(TestProcess, &QProcess::finished, this, &TMainForm::TestProcessFinished);
+    connect(TestProcess, &QProcess::finished, this, &TGameRunsPanel::TestProcessFinished);
     TestProcess->start(GameProgramPath(), {QStringLiteral("--test-level=test.lvl")});
     if (!TestProcess->waitForStarted(-1)) {
         ShowStartFailure(TestProcess);
@@ -66,7 +118,7 @@ void TMainForm::menTestLevelClick()
     labCheck->setText(QStringLiteral("Playing the level in the game..."));
 }
 
-void TMainForm::TestProcessFinished(int exitCode, QProcess::ExitStatus status)
+void TGameRunsPanel::TestProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
     QString text;
     while (TestProcess->canReadLine()) {
@@ -79,11 +131,11 @@ void TMainForm::TestProcessFinished(int exitCode, QProcess::ExitStatus status)
                    ? QStringLiteral("The game stopped without a result.")
                    : QStringLiteral("The game ended without a result (status %1).").arg(exitCode);
     labCheck->setText(text);
-    activateWindow();
-    raise();
+    window->activateWindow();
+    window->raise();
 }
 
-void TMainForm::menCheckLevelClick()
+void TGameRunsPanel::menCheckLevelClick()
 {
     if (CheckProcess && CheckProcess->state() != QProcess::NotRunning)
         return;
@@ -94,8 +146,9 @@ void TMainForm::menCheckLevelClick()
     CheckProcess->setObjectName(QStringLiteral("CheckProcess"));
     CheckProcess->setWorkingDirectory(programFolder);
     CheckProcess->setStandardErrorFile(QProcess::nullDevice());
-    connect(CheckProcess, &QProcess::readyReadStandardOutput, this, &TMainForm::CheckProcessOutput);
-    connect(CheckProcess, &QProcess::finished, this, &TMainForm::CheckProcessFinished);
+    connect(CheckProcess, &QProcess::readyReadStandardOutput, this,
+            &TGameRunsPanel::CheckProcessOutput);
+    connect(CheckProcess, &QProcess::finished, this, &TGameRunsPanel::CheckProcessFinished);
     checkRuns.clear();
     checkError.clear();
     checkCancelled = false;
@@ -113,7 +166,7 @@ void TMainForm::menCheckLevelClick()
     menCheckLevel->setEnabled(false);
 }
 
-void TMainForm::CheckProcessOutput()
+void TGameRunsPanel::CheckProcessOutput()
 {
     while (CheckProcess->canReadLine()) {
         TCheckRun run;
@@ -129,7 +182,7 @@ void TMainForm::CheckProcessOutput()
     }
 }
 
-void TMainForm::btnCancelCheckClick()
+void TGameRunsPanel::btnCancelCheckClick()
 {
     if (!CheckProcess || CheckProcess->state() == QProcess::NotRunning)
         return;
@@ -137,7 +190,7 @@ void TMainForm::btnCancelCheckClick()
     CheckProcess->kill();
 }
 
-void TMainForm::CheckProcessFinished(int exitCode, QProcess::ExitStatus status)
+void TGameRunsPanel::CheckProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
     CheckProcessOutput();
     // A last line without its line end still counts.
@@ -160,7 +213,7 @@ void TMainForm::CheckProcessFinished(int exitCode, QProcess::ExitStatus status)
         EndCheck(TGameProtocol::DescribeCheck(checkRuns));
 }
 
-void TMainForm::EndCheck(const QString& text)
+void TGameRunsPanel::EndCheck(const QString& text)
 {
     labCheck->setText(text);
     pbCheck->hide();

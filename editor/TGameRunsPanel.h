@@ -1,0 +1,72 @@
+// The main window's runs of the game program: Test Level plays the level in
+// the game and shows how the game ended; Check Level lets the game play the
+// level headless with its computer player from several start times and shows
+// what came of it, with its progress and a Cancel button. Both start the
+// game from the program folder on a copy of the level ("test.lvl",
+// "check.lvl" in its "data/levels/"), so the level keeps its own file.
+#pragma once
+
+#include "TGameProtocol.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QWidget;
+struct TLevelData;
+
+class TGameRunsPanel : public QObject {
+    Q_OBJECT
+
+public:
+    // How many start times the level check plays.
+    static constexpr int CheckRuns = 5;
+
+    // programFolder (with a trailing separator) holds the game; window is
+    // raised when a test launch comes back.
+    TGameRunsPanel(const QString& programFolder, const TLevelData& level, QWidget* window,
+                   QObject* parent = nullptr);
+    // A check in progress has no one to report to; the game of a test
+    // launch ends with the editor.
+    ~TGameRunsPanel() override;
+
+    // Shows why the game could not be started; set by the window.
+    std::function<void(const QString& text)> ShowMessage;
+
+    void menTestLevelClick();
+    void menCheckLevelClick();
+    void btnCancelCheckClick();
+
+    QAction* menTestLevel = nullptr;
+    QAction* menCheckLevel = nullptr;
+    QToolButton* btnExec = nullptr;
+    QToolButton* btnCheck = nullptr;
+    QLabel* labCheck = nullptr;
+    QProgressBar* pbCheck = nullptr;
+    QPushButton* btnCancelCheck = nullptr;
+    QProcess* CheckProcess = nullptr;
+    QProcess* TestProcess = nullptr;
+
+private:
+    QString GameProgramPath() const;
+    bool WriteLevelCopy(const QString& name);
+    void ShowStartFailure(QProcess* process);
+    void CheckProcessOutput();
+    void CheckProcessFinished(int exitCode, QProcess::ExitStatus status);
+    void TestProcessFinished(int exitCode, QProcess::ExitStatus status);
+    void EndCheck(const QString& text);
+
+    QString programFolder;
+    const TLevelData& level;
+    QWidget* window;
+    bool checkCancelled = false;
+    QList<TCheckRun> checkRuns;
+    QString checkError;
+};

@@ -1,0 +1,237 @@
+#include "TLevelListPanel.h"
+
+#include "EInOutError.h"
+#include "LevelNumber.h"
+#include "TEditorApplication.h"
+#include "TLevelDocument.h"
+#include "TLevelFolder.h"
+#include "TListView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TLevelListPanel::TLevelListPanel(const QString& folder, const QString& programFolder,
+                                 TLevelDocument& document, QObject* parent)
+    : QObject(parent)
+    , folder(folder)
+    , programFolder(programFolder)
+    , document(document)
+{
+    lvLevels = new TListView;
+    lvLevels->setObjectName(QStringLiteral("lvLevels"));
+    lvLevels->setFixedWidth(150);
+    lvLevels->setFlow(QListView::TopToBottom);
+    lvLevels->setWrapping(true);
+    lvLevels->setResizeMode(QListView::Adjust);
+
+    // A refused or failed question keeps the selection where it is.
+    connect(lvLevels, &TListView::Changing, this, [this](QListWidgetItem* item, bool& allowChange) {
+        if (!TEditorApplication::Protect([&] { lvLevelsChanging(item, allowChange); }))
+            allowChange = false;
+    });
+    connect(lvLevels, &TListView::SelectItem, this,
+            TEditorApplication::Protected(this, &TLevelListPanel::lvLevelsSelectItem));
+    connect(&document, &TLevelDocument::FileNameRestored, this, &TLevelListPanel::FollowFileName);
+
+    menDeleteLevel = CreateAction(QStringLiteral("menDeleteLevel"), QStringLiteral("Delete Level"),
+                                  {}, &TLevelListPanel::menDeleteLevelClick);
+    menMoveLevelUp = CreateAction(QStringLiteral("menMoveLevelUp"), QStringLiteral("Move Level Up"),
+                                  Qt::CTRL | Qt::Key_Up, &TLevelListPanel::menMoveLevelUpClick);
+    menMoveLevelDown =
+        CreateAction(QStringLiteral("menMoveLevelDown"), QStringLiteral("Move Level Down"),
+                     Qt::CTRL | Qt::Key_Down, &TLevelListPanel::menMoveLevelDownClick);
+    menDuplicateLevel =
+        CreateAction(QStringLiteral("menDuplicateLevel"), QStringLiteral("Duplicate Level"),
+                     Qt::CTRL | Qt::Key_D, &TLevelListPanel::menDuplicateLevelClick);
+}
+
+QAction* TLevelListPanel::CreateAction(const QString& name, const QString& text,
+                                       const QKeySequence& shortcut,
+                                       void (TLevelListPanel::*handler)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, TEditorApplication::Protected(this, handler));
+    return action;
+}
+
+void TLevelListPanel::FormCreate()
+{
+    // A renumbering that a crash stopped is finished (or dropped) first.
+    TEditorApplication::Protect([this] { TLevelFolder(folder).Recover(); });
+    FillLevelList();
+}
+
+void TLevelListPanel::FillLevelList()
+{
+    // Refilling moves no level into the grid and asks nothing.
+    followingLevel = true;
+    lvLevels->clear();
+    followingLevel = false;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : files)
+        AddLevelItem(file);
+}
+
+void TLevelListPanel::lvLevelsChanging(QListWidgetItem*, bool& allowChange)
+{
+    allowChange = followingLevel || ConfirmSave();
+}
+
+void TLevelListPanel::lvLevelsSelectItem(QListWidgetItem* item, bool selected)
+{
+    if (!selected || !item || followingLevel)
+        return;
+    document.Load(folder + item->text());
+}
+
+void TLevelListPanel::ShowListedLevel(const QString& caption)
+{
+    const QList<QListWidgetItem*> items = lvLevels->findItems(caption, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        NewLevel();
+        document.UndoStack->clear();
+        return;
+    }
+    document.Load(folder + caption);
+    FollowLevelInList(items.front());
+}
+
+int TLevelListPanel::LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem* item2) const
+{
+    const int number1 = LevelNumber(item1->text());
+    const int number2 = LevelNumber(item2->text());
+    return number1 < number2 ? -1 : number1 > number2 ? 1 : 0;
+}
+
+QListWidgetItem* TLevelListPanel::AddLevelItem(const QString& caption)
+{
+    auto* item = new QListWidgetItem(caption);
+    int row = 0;
+    while (row < lvLevels->count() && LevelsCompare(lvLevels->item(row), item) <= 0)
+        ++row;
+    lvLevels->insertItem(row, item);
+    return item;
+}
+
+void TLevelListPanel::AddSavedLevel(const QString& path)
+{
+    FollowLevelInList(AddLevelItem(QFileInfo(path).fileName()));
+}
+
+void TLevelListPanel::FollowLevelInList(QListWidgetItem* item)
+{
+    // The level is in the grid already: no question, no loading.
+    followingLevel = true;
+    if (item) {
+        lvLevels->setCurrentItem(item);
+        lvLevels->scrollToItem(item);
+    } else {
+        lvLevels->clearSelection();
+    }
+    followingLevel = false;
+}
+
+void TLevelListPanel::FollowFileName()
+{
+    const QString& fileName = document.Level.FileName;
+    const QList<QListWidgetItem*> items =
+        lvLevels->findItems(QFileInfo(fileName).fileName(), Qt::MatchExactly);
+    FollowLevelInList(fileName.isEmpty() || items.isEmpty() ? nullptr : items.front());
+}
+
+QString TLevelListPanel::NewLevelFileName() const
+{
+    qint64 number = 1;
+    for (int i = 0; i < lvLevels->count(); ++i) {
+        const int listed = LevelNumber(lvLevels->item(i)->text());
+        if (listed >= number)
+            number = qint64(listed) + 1;
+    }
+    // The list shows the working folder while new levels go under the
+    // program folder; when the two differ, a number may already be taken
+    // there, and that file must not be overwritten.
+    QString path;
+    do {
+        path = QStringLiteral("%1%2level%3.txt").arg(programFolder, folder).arg(number++);
+    } while (QFileInfo::exists(path));
+#ifdef Q_OS_WIN
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+#endif
+    return path;
+}
+
+int TLevelListPanel::ManagedLevelIndex(const QStringList& levels)
+{
+    const QList<QListWidgetItem*> selected = lvLevels->selectedItems();
+    if (selected.size() != 1)
+        return -1;
+    return levels.indexOf(selected.front()->text());
+}
+
+void TLevelListPanel::menDeleteLevelClick()
+{
+    const QList<QListWidgetItem*> selected = lvLevels->selectedItems();
+    if (selected.size() != 1)
+        return;
+    const QString caption = selected.front()->text();
+    // Changes to another level in the grid are saved first; those of the
+    // level going go with it.
+    const bool inGrid = document.Level.FileName == folder + caption;
+    if (!inGrid && !ConfirmSave())
+        return;
+    if (AskConfirmation(QStringLiteral("Delete the level %1?").arg(caption)) != QMessageBox::Yes)
+        return;
+
+    const TLevelFolder levels(folder);
+    const int index = levels.Levels().indexOf(caption);
+    int shown = -1;
+    if (index >= 0) {
+        shown = levels.Delete(index);
+    } else {
+        QFile file(folder + caption);
+        if (!file.remove())
+            throw EInOutError(QStringLiteral("Cannot delete"), folder + caption,
+                              file.errorString());
+    }
+    FillLevelList();
+    ShowListedLevel(shown >= 0 ? TLevelFolder::FileName(shown + 1) : QString());
+}
+
+void TLevelListPanel::menMoveLevelUpClick()
+{
+    const TLevelFolder levels(folder);
+    const int index = ManagedLevelIndex(levels.Levels());
+    if (index <= 0 || !ConfirmSave())
+        return;
+    const int shown = levels.Move(index, -1);
+    FillLevelList();
+    ShowListedLevel(TLevelFolder::FileName(shown + 1));
+}
+
+void TLevelListPanel::menMoveLevelDownClick()
+{
+    const TLevelFolder levels(folder);
+    const QStringList names = levels.Levels();
+    const int index = ManagedLevelIndex(names);
+    if (index < 0 || index + 1 >= names.size() || !ConfirmSave())
+        return;
+    const int shown = levels.Move(index, 1);
+    FillLevelList();
+    ShowListedLevel(TLevelFolder::FileName(shown + 1));
+}
+
+void TLevelListPanel::menDuplicateLevelClick()
+{
+    const TLevelFolder levels(folder);
+    const int index = ManagedLevelIndex(levels.Levels());
+    if (index < 0 || !ConfirmSave())
+        return;
+    const int shown = levels.Duplicate(index);
+    FillLevelList();
+    ShowListedLevel(TLevelFolder::FileName(shown + 1));
+}

@@ -1,0 +1,80 @@
+// The main window's level list: the level files of the level folder
+// ("data/levels/") in number order, with the highlight on the level in the
+// grid. Clicking a level loads it, once the designer has answered whether to
+// save the level before; the Level menu's Delete, Move Up, Move Down and
+// Duplicate renumber the numbered files (TLevelFolder) and show the level
+// that moved. New levels are saved under the program folder as the next
+// number after those listed.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QListWidgetItem;
+class TLevelDocument;
+class TListView;
+
+class TLevelListPanel : public QObject {
+    Q_OBJECT
+
+public:
+    // folder: the listed folder, relative to the working folder;
+    // programFolder (with a trailing separator): where new levels go.
+    TLevelListPanel(const QString& folder, const QString& programFolder, TLevelDocument& document,
+                    QObject* parent = nullptr);
+
+    // What the panel asks of the window: whether the changed level in the
+    // grid may go (saving it first when the designer says so), a question
+    // with Yes, No and Cancel, and a new level when none is left to show.
+    std::function<bool()> ConfirmSave;
+    std::function<QMessageBox::StandardButton(const QString& text)> AskConfirmation;
+    std::function<void()> NewLevel;
+
+    // Finishes or drops a renumbering that a crash stopped, then lists the
+    // folder.
+    void FormCreate();
+    void lvLevelsChanging(QListWidgetItem* item, bool& allowChange);
+    void lvLevelsSelectItem(QListWidgetItem* item, bool selected);
+    void menDeleteLevelClick();
+    void menMoveLevelUpClick();
+    void menMoveLevelDownClick();
+    void menDuplicateLevelClick();
+
+    // The path the next new level is saved under.
+    QString NewLevelFileName() const;
+    // Lists a newly saved level and highlights it.
+    void AddSavedLevel(const QString& path);
+    // Highlights the item named like the file of the level in the grid (none
+    // for a new level).
+    void FollowFileName();
+
+    TListView* lvLevels = nullptr;
+    QAction* menDeleteLevel = nullptr;
+    QAction* menMoveLevelUp = nullptr;
+    QAction* menMoveLevelDown = nullptr;
+    QAction* menDuplicateLevel = nullptr;
+
+private:
+    QAction* CreateAction(const QString& name, const QString& text, const QKeySequence& shortcut,
+                          void (TLevelListPanel::*handler)());
+    void FillLevelList();
+    int LevelsCompare(const QListWidgetItem* item1, const QListWidgetItem* item2) const;
+    // Inserts a list item where LevelsCompare puts it.
+    QListWidgetItem* AddLevelItem(const QString& caption);
+    // Highlights the item of the level in the grid (none for a new level).
+    void FollowLevelInList(QListWidgetItem* item);
+    // Loads a listed level and highlights it, without a question.
+    void ShowListedLevel(const QString& caption);
+    // The numbered level selected in the list, or -1.
+    int ManagedLevelIndex(const QStringList& levels);
+
+    QString folder;
+    QString programFolder;
+    TLevelDocument& document;
+    bool followingLevel = false; // the highlight moves to the level in the grid
+};
