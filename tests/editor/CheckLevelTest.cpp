@@ -25,12 +25,6 @@ std::string FakeGame(const std::string& lines, const char* pause = "0")
 
 class CheckLevelTest : public MainFormTest {
 protected:
-    void WriteGame(const std::string& script)
-    {
-        const std::string program = work.Write("program/tarvolin", script);
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    }
-
     bool CheckEnds() const
     {
         return QTest::qWaitFor([this] { return form->btnCheck->isEnabled(); }, 20000);

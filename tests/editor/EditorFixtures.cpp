@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 
 QColor BrickColor(int kind)
@@ -38,6 +39,20 @@ void WriteEditorImages(const TempDir& dir)
         picture.save(
             QString::fromStdString(dir.File(std::string("editor/images/") + name + ".png")), "PNG");
     }
+}
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> FolderEntries(const TempDir& dir)
+{
+    return FolderEntries(dir.Path());
 }
 
 std::string CanonicalLevel(const std::vector<std::string>& rows, const std::string& name)

@@ -1,17 +1,28 @@
 // Fixtures for the editor's tests, written into a test's temporary folder:
 // the palette bitmaps and toolbar pictures the editor reads from
-// "editor/images/", and level texts in the canonical form.
+// "editor/images/", and level texts in the canonical form; and what the
+// tests look at afterwards, such as the files in a folder.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class TempDir;
+
+inline QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The names in a folder (not in its sub-folders), sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+std::vector<std::string> FolderEntries(const TempDir& dir);
 
 // One distinct colour per brick kind and per power-up value, so a test can
 // tell from the pixels which picture a cell shows.

@@ -104,10 +104,7 @@ TEST_F(ErrorDisplayTest, PicturesThatAreNoFilesAreRefusedWithoutWaiting)
 
     // The skin's picture falls back to the default set's.
     SelectLevel("level1.txt");
-    const int neon = form->cbSkin->findText("Game: neon");
-    ASSERT_GE(neon, 0);
-    form->cbSkin->setCurrentIndex(neon);
-    emit form->cbSkin->activated(neon);
+    Choose(form->cbSkin, "Game: neon");
     const QImage shot = form->dgrdField->grab().toImage();
     EXPECT_EQ(QColor(Qt::red),
               shot.pixelColor(form->dgrdField->CellRect(0, 0).topLeft() + QPoint(2, 2)));
@@ -129,8 +126,7 @@ TEST_F(ErrorDisplayTest, MissingToolbarPictureIsReportedAndTheWindowWorks)
 TEST_F(ErrorDisplayTest, ShortcutsReachTheHandlers)
 {
     Open();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Activate();
     Click(BrickButton(0));
     ClickCell(0, 0);
 

@@ -19,29 +19,9 @@ protected:
             work.Write(std::string("data/music/") + track, "not really music");
     }
 
-    QStringList Choices() const
-    {
-        QStringList texts;
-        for (int i = 0; i < form->cbMusic->count(); ++i)
-            texts << form->cbMusic->itemText(i);
-        return texts;
-    }
-
-    void ChooseTrack(const QString& text) const
-    {
-        const int index = form->cbMusic->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        form->cbMusic->setCurrentIndex(index);
-        emit form->cbMusic->activated(index);
-    }
-
-    QStringList Problems() const
-    {
-        QStringList texts;
-        for (int i = 0; i < form->lvProblems->count(); ++i)
-            texts << form->lvProblems->item(i)->text();
-        return texts;
-    }
+    QStringList Choices() const { return ItemTexts(form->cbMusic); }
+    void ChooseTrack(const QString& text) const { Choose(form->cbMusic, text); }
+    QStringList Problems() const { return ItemTexts(form->lvProblems); }
 
     std::string Saved(const std::string& name) const
     {
@@ -132,23 +112,19 @@ TEST_F(LevelPropertiesTest, SkinsShowTheGamesPictures)
     Open();
     SelectLevel("level1.txt");
 
-    QStringList skins;
-    for (int i = 0; i < form->cbSkin->count(); ++i)
-        skins << form->cbSkin->itemText(i);
-    EXPECT_EQ((QStringList{"Editor pictures", "Game: default", "Game: neon"}), skins);
+    EXPECT_EQ((QStringList{"Editor pictures", "Game: default", "Game: neon"}),
+              ItemTexts(form->cbSkin));
 
     auto shownAt = [this](int column, QPoint offset) {
         const QImage shot = form->dgrdField->grab().toImage();
         return shot.pixelColor(form->dgrdField->CellRect(column, 0).topLeft() + offset);
     };
     EXPECT_EQ(BrickColor(1), shownAt(0, {2, 2}));
-    form->cbSkin->setCurrentIndex(2);
-    emit form->cbSkin->activated(2);
+    Choose(form->cbSkin, "Game: neon");
     EXPECT_EQ(skinBrick, shownAt(0, {2, 2}));
     EXPECT_EQ(skinPowerUp, shownAt(0, {10, 10}));
     // Missing from the skin: the default set's picture, then the editor's.
-    form->cbSkin->setCurrentIndex(1);
-    emit form->cbSkin->activated(1);
+    Choose(form->cbSkin, "Game: default");
     EXPECT_EQ(defaultBrick, shownAt(0, {2, 2}));
     EXPECT_EQ(BrickColor(2), shownAt(1, {2, 2}));
     EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);

@@ -7,6 +7,7 @@
 #include "TToolBar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,11 @@ void MainFormTest::WriteLevel(const std::string& name, const std::string& text)
     work.Write("data/levels/" + name, text);
 }
 
+void MainFormTest::WriteGame(const std::string& script, std::filesystem::perms permissions)
+{
+    std::filesystem::permissions(work.Write("program/tarvolin", script), permissions);
+}
+
 TMainForm& MainFormTest::Open()
 {
     form = std::make_unique<TMainFormUnderTest>(programFolder);
@@ -95,6 +101,12 @@ TMainForm& MainFormTest::Open()
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     return *form;
+}
+
+void MainFormTest::Activate() const
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 QToolButton* MainFormTest::BrickButton(int index) const
@@ -153,12 +165,33 @@ void MainFormTest::SelectLevel(const QString& caption) const
     QTest::mouseClick(form->lvLevels->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+void MainFormTest::Choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QStringList MainFormTest::ItemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QStringList MainFormTest::ItemTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
 QStringList MainFormTest::Captions() const
 {
-    QStringList captions;
-    for (int i = 0; i < form->lvLevels->count(); ++i)
-        captions << form->lvLevels->item(i)->text();
-    return captions;
+    return ItemTexts(form->lvLevels);
 }
 
 QString MainFormTest::SelectedCaption() const

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,8 +74,13 @@ protected:
 
     // A level file in the working folder's "data/levels/".
     void WriteLevel(const std::string& name, const std::string& text);
+    // The program folder's game: a script standing in for it.
+    void WriteGame(const std::string& script,
+                   std::filesystem::perms permissions = std::filesystem::perms::owner_all);
     // Builds and shows the window (after the fixtures are in place).
     TMainForm& Open();
+    // Makes the window the active one, as keys need it.
+    void Activate() const;
 
     QToolButton* BrickButton(int index) const;
     QToolButton* PowerUpButton(int index) const;
@@ -87,6 +93,10 @@ protected:
     void Drag(const std::vector<std::pair<int, int>>& cells) const;
     // Clicks the list item with this caption.
     void SelectLevel(const QString& caption) const;
+    // Chooses the entry with this text, as a click in the box does.
+    static void Choose(QComboBox* box, const QString& text);
+    static QStringList ItemTexts(const QListWidget* list);
+    static QStringList ItemTexts(const QComboBox* box);
     QStringList Captions() const;
     QString SelectedCaption() const;
     const TLevelCell& Cell(int column, int row) const { return form->Level.Cells[column][row]; }

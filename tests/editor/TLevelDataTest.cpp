@@ -18,11 +18,6 @@
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // Loads the text as a level file and saves the level again; the saved text
 // shows the grid and name the reader made of it.
 std::string LoadAndSave(const std::string& text, TLevelData& level)
@@ -254,15 +249,6 @@ TEST(TLevelDataTest, FileLargerThanTheLimitIsRefused)
     EXPECT_FALSE(level2.Valid);
 }
 
-std::vector<std::string> FolderEntries(const TempDir& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(TLevelDataTest, SaveReusesAStaleTemporaryFileAndLeavesNothingBeside)
 {
     TempDir dir;
@@ -389,10 +375,7 @@ TEST(TLevelDataTest, WritableFileInAReadOnlyFolderIsWrittenInPlace)
 
     EXPECT_EQ(BothAsExpected, result);
     EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(path));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(std::vector<std::string>{"level1.txt"}, names);
+    EXPECT_EQ(std::vector<std::string>{"level1.txt"}, FolderEntries(folder));
 }
 
 class UnwritablePathTest : public ::testing::TestWithParam<PathCase> {};

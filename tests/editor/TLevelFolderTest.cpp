@@ -1,5 +1,6 @@
 #include "TLevelFolder.h"
 #include "EInOutError.h"
+#include "EditorFixtures.h"
 #include "TLevelData.h"
 #include "TempDir.h"
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A level folder with the numbered levels "A", "B", "C" ... as contents.
 class TLevelFolderTest : public ::testing::Test {
@@ -41,14 +37,7 @@ protected:
         return contents;
     }
 
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return FolderEntries(dir); }
 
     std::string File(int number) const
     {
@@ -251,10 +240,7 @@ TEST_P(UntrustedStagingTest, IsSetAsideAndNoLevelChanges)
         dir.Write(".renumber/" + name, content);
     if (GetParam().special)
         GetParam().special(dir);
-    std::vector<std::string> before;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.File(".renumber")))
-        before.push_back(entry.path().filename().string());
-    std::sort(before.begin(), before.end());
+    const std::vector<std::string> before = FolderEntries(dir.File(".renumber"));
 
     try {
         folder.Recover();
@@ -267,11 +253,7 @@ TEST_P(UntrustedStagingTest, IsSetAsideAndNoLevelChanges)
     EXPECT_EQ(
         (std::vector<std::string>{".renumber-kept", "level1.txt", "level2.txt", "level3.txt"}),
         Entries());
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.File(".renumber-kept")))
-        kept.push_back(entry.path().filename().string());
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(before, kept);
+    EXPECT_EQ(before, FolderEntries(dir.File(".renumber-kept")));
     for (const auto& [name, content] : GetParam().staged)
         EXPECT_EQ(content, TempDir::Read(dir.File(".renumber-kept/" + name)));
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 TEST(TPaletteListTest, ItemsKeepValueNameAndBitmap)
 {
     TempDir dir;

@@ -20,18 +20,12 @@ const char* const StandIn =
 
 class TestLaunchTest : public MainFormTest {
 protected:
-    void WriteProgram(const char* content, std::filesystem::perms permissions)
-    {
-        const std::string program = work.Write("program/tarvolin", content);
-        std::filesystem::permissions(program, permissions);
-    }
-
     std::string Record() const { return TempDir::Read(work.File("program/launch.txt")); }
 };
 
 TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
 {
-    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    WriteGame(StandIn);
     Open();
     Click(BrickButton(3));
     ClickCell(0, 0);
@@ -56,8 +50,7 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
 
 TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
 {
-    WriteProgram("#!/bin/sh\necho 'test-level result=won'\nexit 3\n",
-                 std::filesystem::perms::owner_all);
+    WriteGame("#!/bin/sh\necho 'test-level result=won'\nexit 3\n");
     Open();
     Click(form->btnExec);
     ASSERT_TRUE(
@@ -68,11 +61,10 @@ TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
 
 TEST_F(TestLaunchTest, GameFailingOutsidePlayShowsItsError)
 {
-    WriteProgram("#!/bin/sh\n"
-                 "echo 'Init SDL...'\n"
-                 "echo 'test-level error Cannot open data/fonts/nocontrol.ttf'\n"
-                 "exit 1\n",
-                 std::filesystem::perms::owner_all);
+    WriteGame("#!/bin/sh\n"
+              "echo 'Init SDL...'\n"
+              "echo 'test-level error Cannot open data/fonts/nocontrol.ttf'\n"
+              "exit 1\n");
     Open();
     Click(form->btnExec);
     ASSERT_TRUE(
@@ -96,7 +88,7 @@ class LaunchFailureTest : public TestLaunchTest,
 TEST_P(LaunchFailureTest, ShowsTheSystemTextAndThePath)
 {
     if (GetParam().program)
-        WriteProgram(GetParam().program, GetParam().permissions);
+        WriteGame(GetParam().program, GetParam().permissions);
     Open();
     Click(form->btnExec);
 
@@ -121,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
 {
-    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    WriteGame(StandIn);
     std::filesystem::remove_all(work.File("program/data"));
     Open();
     Click(form->btnExec);
@@ -138,7 +130,7 @@ TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
 
 TEST_F(TestLaunchTest, TestFileIsACopyAndSaveWritesTheLevelsOwnFile)
 {
-    WriteProgram(StandIn, std::filesystem::perms::owner_all);
+    WriteGame(StandIn);
     WriteLevel("level1.txt", CanonicalLevel({"1."}));
     Open();
     Click(BrickButton(3));

@@ -18,8 +18,7 @@ protected:
         WriteLevel("level1.txt", CanonicalLevel({"1."}));
         WriteLevel("level2.txt", CanonicalLevel({"2."}));
         Open();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Activate();
         SelectLevel("level1.txt");
         Click(BrickButton(1));
     }
