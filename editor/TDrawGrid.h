@@ -16,8 +16,6 @@ class TDrawGrid : public QWidget {
 public:
     TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QWidget* parent = nullptr);
 
-    int ColCount() const { return colCount; }
-    int RowCount() const { return rowCount; }
     int Col() const { return col; }
     int Row() const { return row; }
 

@@ -29,10 +29,3 @@ QIcon TImageList::Icon(int index) const
         return {};
     return QIcon(QPixmap::fromImage(pictures[static_cast<size_t>(index)]));
 }
-
-QImage TImageList::Picture(int index) const
-{
-    if (index < 0 || index >= Count())
-        return {};
-    return pictures[static_cast<size_t>(index)];
-}

@@ -20,7 +20,6 @@ public:
     int Add(const QImage& bitmap);
     // A null icon for an index outside the list.
     QIcon Icon(int index) const;
-    QImage Picture(int index) const;
 
     QSize Size() const { return {width, height}; }
     int Count() const { return static_cast<int>(pictures.size()); }
