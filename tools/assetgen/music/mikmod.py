@@ -1,8 +1,10 @@
 """Plays a module file through libmikmod, the library SDL_mixer hands
 tracker modules to, set up as SDL_mixer sets it up for the game's mixer
 (22,050 Hz, 16-bit stereo, its high-quality interpolating mixer with
-surround, master volume 96) and with the music volume at its highest, and
-returns what it mixed: the sound the game plays, sample for sample.
+surround, master volume 96) at a music volume (its highest unless asked
+otherwise; SDL_mixer hands its music volume to libmikmod as the player's
+volume), and returns what it mixed: the sound the game plays, sample for
+sample.
 
 The module plays once to its end, as it does in the game before the game
 starts it again. Uses ctypes on Debian's libmikmod3 (a dependency of
@@ -47,9 +49,12 @@ def _mikmod():
     return _library
 
 
-def render_file(path, limit_seconds=600):
-    """The module at `path` played once: int16 samples, n x 2. Raises
-    ValueError when libmikmod cannot load it."""
+HIGHEST_VOLUME = 128
+
+
+def render_file(path, limit_seconds=600, volume=HIGHEST_VOLUME):
+    """The module at `path` played once at music `volume` (0..128): int16
+    samples, n x 2. Raises ValueError when libmikmod cannot load it."""
     lib = _mikmod()
     module = lib.Player_Load(os.fsencode(path), 64, 0)
     if not module:
@@ -57,8 +62,9 @@ def render_file(path, limit_seconds=600):
     blocks = []
     buffer = ctypes.create_string_buffer(_BLOCK)
     try:
-        lib.Player_SetVolume(128)
         lib.Player_Start(ctypes.c_void_p(module))
+        # As SDL_mixer does: the start resets the player's volume.
+        lib.Player_SetVolume(volume)
         limit = limit_seconds * RATE * 4
         while lib.Player_Active() and len(blocks) * _BLOCK < limit:
             written = lib.VC_WriteBytes(buffer, _BLOCK)
@@ -69,10 +75,10 @@ def render_file(path, limit_seconds=600):
     return np.frombuffer(b"".join(blocks), dtype="<i2").reshape(-1, 2)
 
 
-def render(data):
+def render(data, volume=HIGHEST_VOLUME):
     """The same for the bytes of a module."""
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "track.xm")
         with open(path, "wb") as f:
             f.write(data)
-        return render_file(path)
+        return render_file(path, volume=volume)
