@@ -96,6 +96,41 @@ class KeyOffTest(unittest.TestCase):
                 self.assertLessEqual(level.max(), attack * 1.02)
 
 
+class SharedChannelTest(unittest.TestCase):
+    """Parts that share a channel: the later ones play only where the earlier
+    ones are silent, and never take the place of an earlier part's note."""
+    # Per case: the channel's parts in rank order, each with its notes
+    # (first step, sixteenths held), and the part heard at each row.
+    CASES = {
+        "rim over hats": (
+            [("rim", instruments.RIM, [(4, 0), (12, 0)]),
+             ("open hat", instruments.OPEN_HAT, [(14, 0)]),
+             ("hat", instruments.HAT, [(step, 0) for step in range(0, 16, 2)])],
+            {0: "hat", 2: "hat", 4: "rim", 6: "hat", 8: "hat", 10: "hat", 12: "rim",
+             14: "open hat"}),
+        "echo in the harmony's rests": (
+            [("harmony", instruments.CHIP_ARP, [(0, 2), (8, 4)]),
+             ("lead echo", instruments.CHIP_LEAD, [(3, 1), (9, 1), (13, 1)])],
+            {0: "harmony", 3: "lead echo", 8: "harmony", 13: "lead echo"}),
+    }
+
+    def test_a_later_part_fills_only_the_rests(self):
+        for name, (parts, heard) in self.CASES.items():
+            with self.subTest(case=name):
+                song = Song(120, progression("C"))
+                for part, sound, notes in parts:
+                    for step, held in notes:
+                        if held:
+                            song.note(part, sound, step, held, 72, legato=1.0)
+                        else:
+                            song.hit(part, sound, step)
+                module = tracker.build(song, "shared", [tuple(part for part, _, _ in parts)])
+                played = {row: module.instruments[cells[0].instrument - 1].name
+                          for row, cells in enumerate(module.rows()) if cells[0].instrument}
+                sounds = {part: sound.name for part, sound, _ in parts}
+                self.assertEqual({row: sounds[part] for row, part in heard.items()}, played)
+
+
 def tiny_module(sample):
     rows = [[xm.Cell() for _ in range(2)] for _ in range(8)]
     rows[0][0] = xm.Cell(49, 1, xm.VOLUME_BASE + 64)

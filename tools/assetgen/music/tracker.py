@@ -117,11 +117,13 @@ def _merge(placed, event):
 
 def _silent(placed, row):
     """True when no placed note sounds at `row`: the last one before it has
-    been keyed off by then, or was a drum hit on an earlier row."""
+    been keyed off by then, or was a drum hit on an earlier row. `placed` is
+    in time order only within a rank (a rank's notes are appended after the
+    earlier ranks'), so the last is the latest, not the last appended."""
     before = [p for p in placed if p.row <= row]
     if not before:
         return True
-    last = before[-1]
+    last = max(before, key=lambda p: p.row)
     if last.row == row:
         return False
     return isinstance(last.event.sound, Drum) or (last.end is not None and last.end <= row)
