@@ -1,7 +1,8 @@
 """The shipped tracks are the modules the tool makes today, they parse back
 as composed, and played through libmikmod as the game's SDL_mixer plays them
-they are heard, do not clip and end in silence, so the game's restart of a
-track cannot click."""
+they are heard, every instrument in them too, do not clip and end in
+silence, so the game's restart of a track cannot click."""
+import copy
 import os
 import unittest
 
@@ -15,6 +16,41 @@ from assetgen.music.theory import progression
 
 JUMPS = {0x0B, 0x0D}  # position jump, pattern break
 GLOBAL_VOLUME_SLIDE_DOWN = (xm.GLOBAL_VOLUME_SLIDE, 0x0F)
+# The game's music volume until a player changes it.
+GAME_MUSIC_VOLUME = 70
+# The quietest parts of a track (a hi-hat, a shaker) reach about 30 dB under
+# its average level at their loudest; one that stays further under it than
+# this is lost in the mix.
+HEARD_UNDER_TRACK_DB = 36
+
+
+def alone(module, number):
+    """The module with only instrument `number`'s notes and key-offs; a
+    key-off belongs to the note before it on its channel."""
+    rows = [[copy.copy(cell) for cell in row] for row in module.rows()]
+    for channel in range(module.channels):
+        playing = None
+        for row in rows:
+            cell = row[channel]
+            if cell.instrument:
+                playing = cell.instrument
+            if (cell.instrument or cell.note == xm.KEY_OFF) and playing != number:
+                fade = (cell.effect, cell.parameter) == GLOBAL_VOLUME_SLIDE_DOWN
+                row[channel] = xm.Cell(0, 0, 0, *GLOBAL_VOLUME_SLIDE_DOWN) if fade else xm.Cell()
+    patterns = [rows[first:first + 64] for first in range(0, len(rows), 64)]
+    return xm.Module(module.name, module.channels, module.speed, module.tempo, patterns,
+                     list(range(len(patterns))), module.instruments)
+
+
+def decibels(sound):
+    return 20 * np.log10(max(np.sqrt(np.mean((sound.astype(np.float64) / 32768.0) ** 2)), 1e-12))
+
+
+def loudest_moment(sound, window=512):
+    """The level (dB of full scale) of the loudest 23 ms of a sound."""
+    count = len(sound) // window
+    return max((decibels(sound[i * window:(i + 1) * window]) for i in range(count)),
+               default=-240.0)
 
 
 class ShippedTracksTest(unittest.TestCase):
@@ -57,6 +93,17 @@ class ShippedTracksTest(unittest.TestCase):
                 for second in range(4, int(len(level) / mikmod.RATE) - 4, 8):
                     window = level[second * mikmod.RATE:(second + 1) * mikmod.RATE]
                     self.assertGreater(np.sqrt(np.mean(window ** 2)), 0.01, f"at {second} s")
+
+    def test_each_instrument_is_heard_at_the_games_music_volume(self):
+        # libmikmod plays the quietest notes as silence (volume 1 of 64 at
+        # music volume 70), and a note written over another on a shared
+        # channel is never played; either loses an instrument from the mix.
+        for track, data, module, _ in self.tracks:
+            track_level = decibels(mikmod.render(data, GAME_MUSIC_VOLUME))
+            for number, instrument in enumerate(module.instruments, start=1):
+                with self.subTest(track=track.FILE, instrument=instrument.name):
+                    sound = mikmod.render(xm.write(alone(module, number)), GAME_MUSIC_VOLUME)
+                    self.assertGreater(loudest_moment(sound), track_level - HEARD_UNDER_TRACK_DB)
 
     def test_each_track_ends_in_silence_so_its_restart_cannot_click(self):
         for track, _, module, sound in self.tracks:

@@ -85,6 +85,13 @@ def _n(seconds):
     return max(1, int(RATE * seconds))
 
 
+def _full_scale(x):
+    """Noise filtered close to the Nyquist frequency keeps only part of its
+    level (a hat's hiss a few per cent); brought back to full scale, the
+    drum's own factor sets how loud it is against the rest of the kit."""
+    return x / np.max(np.abs(x))
+
+
 def _kick():
     n = _n(0.3)
     t = np.arange(n) / RATE
@@ -111,7 +118,7 @@ def _snare():
 def _hat(open_hat=False):
     length = 0.3 if open_hat else 0.05
     n = _n(length)
-    hiss = highpass(highpass(noise(n, 14 if open_hat else 15), 6000.0), 6000.0)
+    hiss = _full_scale(highpass(highpass(noise(n, 14 if open_hat else 15), 6000.0), 6000.0))
     return 0.5 * hiss * decay_env(n, length)
 
 
@@ -119,7 +126,7 @@ def _shaker():
     n = _n(0.08)
     t = np.arange(n) / RATE
     env = np.clip(t / 0.015, 0, 1) * decay_env(n, 0.08)
-    return 0.35 * highpass(noise(n, 16), 4000.0) * env
+    return 0.35 * _full_scale(highpass(noise(n, 16), 4000.0)) * env
 
 
 def _tom(pitch_hz):
