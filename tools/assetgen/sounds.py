@@ -1,170 +1,40 @@
 """data/sounds/: the effects, synthesised as 22050 Hz 16-bit mono WAV.
 
-"hit.wav" plays on every contact between ball and brick, often several
-times a second, so it is short and bright but not loud. "gameover.wav" is a
-falling phrase that ends on a sagging, wobbling note.
-
-The sounds of play each have their own voice so that a player can tell
-them apart without looking: the paddle a round low "bop", a wall a dry
-click, a damaged brick a glassy two-note tink, a broken brick a crunch, steel
-a bell-like ping, the shot a falling "pew". Those come often and stay under
-0.3 s. A caught power-up rises, a lost ball falls away, a cleared level
-plays a short fanfare. No sound reaches full scale, so the mixer's channels
-add up without clipping.
+The default set lies in data/sounds/ itself, each extra skin's set in the
+sub-folder named after the skin (data/sounds/neon/, data/sounds/classic/),
+with the same file names. The game plays a skin's own sound where it has
+one and the default set's file otherwise, file by file.
 """
 import os
 
-import numpy as np
-
 from .paths import SOUNDS, ensure
-from .synth import (RATE, decay_env, fade_edges, midi_hz, noise, one_pole_lowpass, pulse, sine,
-                    triangle, write_wav)
+from .soundsets import FILES, as_loud_as, classic, glossy, neon
+from .synth import write_wav
+
+DEFAULT_SET = glossy
+# Named as the skins' image folders are.
+SKIN_SETS = {
+    "neon": neon,
+    "classic": classic,
+}
 
 
-def hit():
-    n = int(RATE * 0.09)
-    t = np.arange(n) / RATE
-    # A quick upward chirp makes the blip sound like a tap, not a beep.
-    freq = 1250.0 + 450.0 * np.clip(t / 0.012, 0.0, 1.0)
-    tone = 0.7 * pulse(freq, n, duty=0.25) + 0.3 * sine(2 * freq, n)
-    return fade_edges(0.45 * tone * decay_env(n, 0.07), fade_in=0.001, fade_out=0.005)
+def sound(sounds, name):
+    """The samples of file `name` of a set; a skin's at the loudness of the
+    default set's."""
+    samples = sounds.SOUNDS[name]()
+    if sounds is DEFAULT_SET:
+        return samples
+    return as_loud_as(samples, DEFAULT_SET.SOUNDS[name]())
 
 
-def game_over():
-    notes = [(76, 0.16), (74, 0.16), (72, 0.16), (69, 0.75)]  # E5 D5 C5 A4
-    parts = []
-    for i, (note, length) in enumerate(notes):
-        n = int(RATE * length)
-        t = np.arange(n) / RATE
-        freq = np.full(n, midi_hz(note))
-        last = i == len(notes) - 1
-        if last:
-            # The final note sags a fourth and wobbles as it dies.
-            freq = midi_hz(note) * 2.0 ** ((-5.0 * np.clip((t - 0.15) / 0.5, 0, 1)
-                                            + 0.25 * np.sin(2 * np.pi * 6 * t)) / 12.0)
-        voice = 0.55 * pulse(freq, n, duty=0.5) + 0.45 * triangle(freq / 2, n)
-        env = decay_env(n, length * (1.6 if last else 3.0))
-        parts.append(fade_edges(voice * env, fade_in=0.004, fade_out=0.01))
-    return 0.5 * np.concatenate(parts)
-
-
-def paddle():
-    n = int(RATE * 0.13)
-    t = np.arange(n) / RATE
-    # A soft rubbery bop: a low tone that bends up a little as it sounds.
-    freq = 300.0 * 2.0 ** (3.0 / 12.0 * np.clip(t / 0.04, 0.0, 1.0))
-    tone = 0.75 * triangle(freq, n) + 0.25 * sine(2 * freq, n)
-    return fade_edges(0.5 * tone * decay_env(n, 0.12), fade_in=0.002, fade_out=0.01)
-
-
-def wall():
-    n = int(RATE * 0.05)
-    # A dry click: a burst of dull noise over a short knock.
-    knock = triangle(520.0, n) * decay_env(n, 0.03)
-    click = one_pole_lowpass(noise(n, 11), 3000.0) * decay_env(n, 0.012)
-    return fade_edges(0.3 * knock + 0.5 * click, fade_in=0.0005, fade_out=0.005)
-
-
-def damage():
-    # C6, then G6 over its tail: two glassy tinks.
-    return 0.42 * _notes([(84, 0.0, 0.08), (91, 0.045, 0.19)], 0.17,
-                         lambda f, n: 0.6 * sine(f, n) + 0.25 * sine(2.76 * f, n)
-                         + 0.15 * pulse(f, n, 0.125))
-
-
-def _notes(notes, seconds, voice):
-    """Notes (midi note, start, decay seconds) of one voice, each rising over
-    2 ms so that no onset clicks, summed over `seconds`."""
-    n = int(RATE * seconds)
-    out = np.zeros(n)
-    for note, start, decay in notes:
-        first = int(RATE * start)
-        length = n - first
-        attack = np.clip(np.arange(length) / (RATE * 0.002), 0.0, 1.0)
-        out[first:] += voice(midi_hz(note), length) * attack * decay_env(length, decay)
-    return fade_edges(out, fade_in=0.001, fade_out=0.01)
-
-
-def brick_break():
-    n = int(RATE * 0.22)
-    t = np.arange(n) / RATE
-    # Crumbling: rough noise that darkens, over a falling square thud.
-    crumble = one_pole_lowpass(noise(n, 23), 2600.0) * decay_env(n, 0.16)
-    crumble *= 0.6 + 0.4 * (np.sin(2 * np.pi * 45 * t) > 0)
-    freq = 520.0 * 2.0 ** (-14.0 / 12.0 * np.clip(t / 0.12, 0.0, 1.0))
-    thud = pulse(freq, n, 0.5) * decay_env(n, 0.12)
-    return fade_edges(0.5 * crumble + 0.3 * thud, fade_in=0.001, fade_out=0.01)
-
-
-def steel():
-    n = int(RATE * 0.28)
-    # Inharmonic partials, as a struck metal bar rings, the high ones dying first.
-    tone = np.zeros(n)
-    for ratio, level, seconds in ((1.0, 0.5, 0.26), (2.76, 0.25, 0.14), (5.4, 0.15, 0.07),
-                                  (8.93, 0.1, 0.04)):
-        tone += level * sine(1180.0 * ratio, n) * decay_env(n, seconds)
-    return fade_edges(0.55 * tone, fade_in=0.0005, fade_out=0.01)
-
-
-def powerup():
-    # C5 E5 G5 C6, rising quickly, the top note left to ring.
-    notes = [(72, 0.0, 0.18), (76, 0.055, 0.18), (79, 0.11, 0.18), (84, 0.165, 0.25)]
-    return 0.28 * _notes(notes, 0.42, lambda f, n: 0.6 * pulse(f, n, 0.25) + 0.4 * sine(2 * f, n))
-
-
-def shot():
-    n = int(RATE * 0.14)
-    t = np.arange(n) / RATE
-    freq = 1700.0 * np.exp(-t / 0.05) + 300.0
-    return fade_edges(0.32 * pulse(freq, n, 0.3) * decay_env(n, 0.13), fade_in=0.001,
-                      fade_out=0.01)
-
-
-def lost():
-    n = int(RATE * 0.7)
-    t = np.arange(n) / RATE
-    # A falling whistle with a wobble, fading into a low hum.
-    freq = 880.0 * 2.0 ** (-30.0 / 12.0 * (t / 0.7) + 0.3 / 12.0 * np.sin(2 * np.pi * 7 * t))
-    voice = 0.7 * triangle(freq, n) + 0.3 * sine(2 * freq, n)
-    env = np.clip(t / 0.02, 0.0, 1.0) * np.exp(-2.2 * t)
-    return fade_edges(0.5 * voice * env, fade_in=0.002, fade_out=0.05)
-
-
-def cleared():
-    # A little fanfare: three quick notes up, then a held major chord.
-    phrase = [(67, 0.1), (72, 0.1), (76, 0.1)]  # G4 C5 E5
-    parts = []
-    for note, length in phrase:
-        n = int(RATE * length)
-        freq = midi_hz(note)
-        voice = 0.6 * pulse(freq, n, 0.25) + 0.4 * triangle(freq, n)
-        parts.append(fade_edges(voice * decay_env(n, 0.3), fade_in=0.002, fade_out=0.01))
-    n = int(RATE * 0.8)
-    chord = np.zeros(n)
-    for note in (72, 76, 79, 84):  # C major, C5 to C6
-        chord += pulse(midi_hz(note), n, 0.25) * 0.3 + triangle(midi_hz(note), n) * 0.2
-    chord *= decay_env(n, 0.9)
-    parts.append(fade_edges(0.55 * chord, fade_in=0.003, fade_out=0.15))
-    return 0.45 * np.concatenate(parts)
-
-
-# File name and sound, as the game loads them.
-SOUNDS_OF_PLAY = [
-    ("paddle.wav", paddle),
-    ("wall.wav", wall),
-    ("damage.wav", damage),
-    ("break.wav", brick_break),
-    ("steel.wav", steel),
-    ("powerup.wav", powerup),
-    ("shot.wav", shot),
-    ("lost.wav", lost),
-    ("cleared.wav", cleared),
-]
+def write_set(folder, sounds):
+    ensure(folder)
+    for name in FILES:
+        write_wav(os.path.join(folder, name), sound(sounds, name))
 
 
 def generate():
-    ensure(SOUNDS)
-    write_wav(os.path.join(SOUNDS, "hit.wav"), hit())
-    write_wav(os.path.join(SOUNDS, "gameover.wav"), game_over())
-    for name, sound in SOUNDS_OF_PLAY:
-        write_wav(os.path.join(SOUNDS, name), sound())
+    write_set(SOUNDS, DEFAULT_SET)
+    for skin, sounds in SKIN_SETS.items():
+        write_set(os.path.join(SOUNDS, skin), sounds)

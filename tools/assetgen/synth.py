@@ -99,6 +99,28 @@ def one_pole_lowpass(x, cutoff_hz):
     return y
 
 
+def resonant_lowpass(x, cutoff_hz, resonance=0.7):
+    """A two-pole state-variable low-pass (the trapezoidal form, stable at
+    any cutoff) whose cutoff may change every sample, as an analogue
+    synthesiser's filter sweeps; `resonance` is its Q: 0.7 is flat, higher
+    values ring at the cutoff."""
+    cutoff = np.broadcast_to(np.minimum(np.asarray(cutoff_hz, dtype=np.float64), 0.45 * RATE),
+                             (len(x),))
+    g = np.tan(np.pi * cutoff / RATE)
+    k = 1.0 / resonance
+    a1 = 1.0 / (1.0 + g * (g + k))
+    a2, a3 = g * a1, g * g * a1
+    y = np.empty(len(x))
+    s1 = s2 = 0.0
+    for i, v in enumerate(x):
+        v3 = v - s2
+        v1 = a1[i] * s1 + a2[i] * v3
+        v2 = s2 + a2[i] * s1 + a3[i] * v3
+        s1, s2 = 2.0 * v1 - s1, 2.0 * v2 - s2
+        y[i] = v2
+    return y
+
+
 def highpass(x, cutoff_hz):
     return x - one_pole_lowpass(x, cutoff_hz)
 
