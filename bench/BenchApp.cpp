@@ -45,7 +45,7 @@ bool BenchApp::Enter(BenchScene next, bool pictures)
         if (!playField.LoadMedia("") || !busy->Start())
             return false;
         if (!pictures)
-            playField.backgroundImage.reset();
+            playField.DropBackground();
         return true;
     }
     return false;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
-#include <utility>
 
 namespace {
 
@@ -64,20 +62,13 @@ bool BusyPlay::Start()
     field.ResetGame();
     if (!field.LoadNamedLevel(LevelFile) || !field.BeginLevel(false))
         return false;
-    field.autoPlay = 1;
-    field.playState = PlayState::Running;
+    field.SetComputerPlayer(true);
+    field.Serve();
 
-    // Caught as the game catches them: taken out of the falling list and
-    // started, with their effect on the first ball.
-    for (int i = 0; i < RunningPowerUps; ++i) {
-        const CustomPowerUp* spawned = field.SpawnPowerUp(RunningKinds[i].kind, 0, 0);
-        std::unique_ptr<CustomPowerUp> powerUp =
-            field.fallingPowerUps.TakeAt(field.fallingPowerUps.IndexOf(spawned));
-        powerUp->Activate(RunningKinds[i].count);
-        running[i] = powerUp.get();
-        field.activePowerUps.Add(std::move(powerUp));
-    }
-    if (taBall* first = field.balls.BallAt(0)) {
+    // Running as caught ones run, with their effect on the first ball.
+    for (int i = 0; i < RunningPowerUps; ++i)
+        running[i] = field.RunPowerUp(RunningKinds[i].kind, RunningKinds[i].count);
+    if (taBall* first = field.Balls().BallAt(0)) {
         first->speedDelta = -1.0f;
         first->iron = 1;
     }
@@ -88,8 +79,8 @@ bool BusyPlay::Start()
 bool BusyPlay::KeepBusy()
 {
     RestoreBricks();
-    while (field.balls.Count() < Balls)
-        PlaceBall(*field.SpawnBall(0, 0), field.balls.Count() - 1);
+    while (field.Balls().Count() < Balls)
+        PlaceBall(*field.SpawnBall(0, 0), field.Balls().Count() - 1);
 
     ++frames;
     millisecond += FrameMilliseconds;
@@ -116,12 +107,10 @@ void BusyPlay::RestoreBricks()
 {
     int present = 0;
     for (int i = 0; i < LevelBricks; ++i)
-        if (field.bricks[i].present == 1)
+        if (field.Brick(i).present == 1)
             ++present;
-    if (present >= FewestBricks)
-        return;
-    for (int i = 0; i < LevelBricks; ++i)
-        field.bricks[i] = field.levelData.slots[i];
+    if (present < FewestBricks)
+        field.RestoreBricks();
 }
 
 void BusyPlay::PlaceBall(taBall& ball, int index)
@@ -136,20 +125,14 @@ void BusyPlay::PlaceBall(taBall& ball, int index)
 // shot power-up.
 void BusyPlay::FireShot()
 {
-    auto shot = std::make_unique<taSprite>();
-    shot->SetImage(field.fireImage.get(), 1, 0);
-    shot->SetPosition(ShotColumns[nextShot++ % std::size(ShotColumns)], ShotStartY);
-    shot->SetSize(8, 12);
-    shot->SetVelocity(0, -2);
-    shot->SetAlive();
-    field.shots.Add(std::move(shot));
+    field.AddShot(ShotColumns[nextShot++ % std::size(ShotColumns)], ShotStartY);
     running[0]->UseOne();
 }
 
 void BusyPlay::DropPowerUp()
 {
     const int column =
-        std::clamp(field.paddleX + DropOffsets[nextDrop % std::size(DropOffsets)], 0, 300);
+        std::clamp(field.PaddleRect().x + DropOffsets[nextDrop % std::size(DropOffsets)], 0, 300);
     field.SpawnPowerUp(RunningKinds[nextDrop % RunningPowerUps].kind, column, DropY);
     ++nextDrop;
 }

@@ -62,13 +62,13 @@ void SessionApp::HandleInput(SDL_Surface* screen)
     // Serve, and leave after a game over, as a player would.
     Uint8* keyStates = SDL_GetKeyState(nullptr);
     const bool waiting =
-        playField.playState == PlayState::Ready || playField.playState == PlayState::GameOver;
+        playField.State() == PlayState::Ready || playField.State() == PlayState::GameOver;
     keyStates[Key::Select] = waiting ? 1 : 0;
     TarvolinApp::HandleInput(screen);
     keyStates[Key::Select] = 0;
 
-    if (playField.levelNumber > highestLevel)
-        highestLevel = playField.levelNumber;
+    if (playField.LevelNumber() > highestLevel)
+        highestLevel = playField.LevelNumber();
     if (++playedFrames >= playFrames)
         Quit();
 }

@@ -39,7 +39,7 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
     if (!field.LoadNamedLevel(fileName))
         return false;
     field.BeginLevel(false);
-    field.autoPlay = 1;
+    field.SetComputerPlayer(true);
 
     run = Run{};
     for (run.steps = 1; run.steps <= StepLimit; ++run.steps) {
@@ -48,22 +48,21 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
             break;
         }
         // A lost ball waits for the start key: served at once.
-        if (field.playState == PlayState::Ready)
-            field.playState = PlayState::Running;
+        field.Serve();
         GameClock::Advance(StepMilliseconds);
         field.Step(app);
-        if (field.playState == PlayState::LoadingLevel) {
+        if (field.State() == PlayState::LoadingLevel) {
             run.result = Result::Cleared;
             break;
         }
-        if (field.playState == PlayState::GameOver) {
+        if (field.State() == PlayState::GameOver) {
             run.result = Result::Lost;
             break;
         }
     }
     if (run.result == Result::Timeout)
         run.steps = StepLimit;
-    run.stepsSinceHit = field.stepsSinceHit;
+    run.stepsSinceHit = field.StepsSinceHit();
     CountHits(run);
     return true;
 }
@@ -76,10 +75,10 @@ void LevelRunner::CountHits(Run& run) const
     run.hits = 0;
     run.untouched = 0;
     for (int i = 0; i < PlayField::BrickCount; ++i) {
-        const BrickSlot& before = field.levelData.slots[i];
+        const BrickSlot& before = field.Level().slots[i];
         if (before.present != 1 || before.kind == 0 || before.breakable != 1)
             continue;
-        const BrickSlot& now = field.bricks[i];
+        const BrickSlot& now = field.Brick(i);
         const int left = now.present == 1 ? Strength(now.kind) : 0;
         run.hits += Strength(before.kind) - left;
         if (now.present == 1 && now.kind == before.kind)

@@ -141,6 +141,17 @@ bool PlayField::LoadMedia(const char* skinFolder)
     return true;
 }
 
+void PlayField::DropBackground()
+{
+    backgroundImage.reset();
+}
+
+void PlayField::ShowFrameRate(int framesPerSecond, bool shown)
+{
+    shownFps = framesPerSecond;
+    fpsShown = shown ? 1 : 0;
+}
+
 void PlayField::ResetGame()
 {
     finished = 0;
@@ -179,8 +190,7 @@ bool PlayField::BeginLevel(bool loadFile)
         TakeLevelBricks();
         effects.Clear();
     } else {
-        for (int i = WallFirst; i < WallFirst + WallCount; ++i)
-            bricks[i].present = 0;
+        RemoveWall();
     }
     playState = PlayState::Ready;
     return true;
@@ -237,6 +247,12 @@ void PlayField::NextLevel(SDLApp& app)
     playState = PlayState::Ready;
 }
 
+void PlayField::Serve()
+{
+    if (playState == PlayState::Ready)
+        playState = PlayState::Running;
+}
+
 void PlayField::Update(SDLApp& app)
 {
     // A paused game stands still, its effects too.
@@ -252,7 +268,7 @@ void PlayField::Update(SDLApp& app)
         break;
     case PlayState::Ready:
         if (app.IsKeyDown(KeyStart)) {
-            playState = PlayState::Running;
+            Serve();
             SDL_Delay(KeyWait);
         } else if (app.IsKeyDown(KeyLeave)) {
             playState = PlayState::Leaving;
@@ -303,5 +319,11 @@ SDL_Rect PlayField::PaddleRect() const
 void PlayField::TakeLevelBricks()
 {
     for (int i = 0; i < BrickCount; ++i)
+        bricks[i] = levelData.slots[i];
+}
+
+void PlayField::RestoreBricks()
+{
+    for (int i = 0; i < WallFirst; ++i)
         bricks[i] = levelData.slots[i];
 }

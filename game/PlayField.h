@@ -7,9 +7,13 @@
 // application only through SDLApp::IsKeyDown (the plain form), RefreshKeys
 // (after a wait inside a frame) and the hooks OnLevelStarted and
 // OnLastLevelCleared, so tests drive it with a small SDLApp of their own.
-// Fields
-// are public: the application reads and sets the flags and counters, and
-// tests set the scene up directly (bricks, balls, time fields).
+//
+// Its state is its own: the application, the level check and the benchmark
+// read what they need through a few accessors and change it only through its
+// operations. The brick table changes only through the operations that load
+// a level, hit a brick, build or remove the wall and restore the level's
+// bricks. Tests set their scenes up through PlayFieldProbe
+// (tests/game/PlayFieldProbe.h), which reaches the fields directly.
 #pragma once
 
 #include "BrickGrid.h"
@@ -138,6 +142,9 @@ public:
     // The file that stopped the last LoadMedia; empty after one that
     // succeeded.
     const std::string& FailedMedia() const { return failedMedia; }
+    // Plays on black from now on, as a skin without a background picture
+    // does (the benchmark's scenes without pictures).
+    void DropBackground();
     // A new game: level 1, 3 lives, score 0.
     void ResetGame();
     // Puts the paddle and a new ball at their start and clears the sprite
@@ -153,6 +160,9 @@ public:
     // of it through OnLastLevelCleared. A level file that is there but
     // cannot be read ends the game as a game over, its score kept (logged).
     void NextLevel(SDLApp& app);
+    // Starts play in the Ready state, as the start key does (without the
+    // key's wait).
+    void Serve();
     // Once per frame: input and state changes; runs Step while Running. Some
     // transitions sleep 200 ms so that one key press acts once.
     void Update(SDLApp& app);
@@ -164,6 +174,30 @@ public:
     // (no colour key, no alpha) of the screen's size lies under everything.
     bool CoversScreen() const;
 
+    // What the application, the level check and the benchmark read.
+    PlayState State() const { return playState; }
+    // True once play has asked to return to the menu (after Leaving).
+    bool Finished() const { return finished == 1; }
+    int Score() const { return score; }
+    int Lives() const { return lives; }
+    int LevelNumber() const { return levelNumber; }
+    // The level as its file was read: its name, and its bricks before play.
+    const LevelData& Level() const { return levelData; }
+    // An entry of the live brick table.
+    const BrickSlot& Brick(int slot) const { return bricks[slot]; }
+    // The balls in play, first ball first.
+    const taBalls& Balls() const { return balls; }
+    // Steps since a ball or a shot last hit a brick that can break, or a new
+    // ball was served.
+    int StepsSinceHit() const { return stepsSinceHit; }
+
+    // The computer player steers the paddle (the "ComputerPlayer" setting),
+    // for the whole game.
+    void SetComputerPlayer(bool on) { autoPlay = on ? 1 : 0; }
+    // The frame rate the HUD shows, and whether it shows it at all: written
+    // after each Paint, so the HUD shows the rate of the frame before.
+    void ShowFrameRate(int framesPerSecond, bool shown);
+
     // Ball rules.
     // A new alive ball centred at (x, y), flying upward at random, added last.
     taBall* SpawnBall(int x, int y);
@@ -174,10 +208,12 @@ public:
     // pixels right of the paddle's left edge: +50 at the leftmost pixel, 0 at
     // the middle, -50 at the rightmost, continuing straight beyond.
     double PaddleHitAngle(int p) const;
-    // Reflects, scores, damages and releases the power-up of a touched brick.
-    void BallHitsBrick(taBall& ball, BrickSlot& entry);
-    // One hit's damage: 4-9 lose a strength, 1-3 vanish, others stay.
-    void HitBrick(BrickSlot& entry);
+    // Reflects, scores, damages and releases the power-up of the brick in
+    // that slot when the ball touches it.
+    void BallHitsBrick(taBall& ball, int slot);
+    // One hit's damage to the brick in that slot: 4-9 lose a strength, 1-3
+    // vanish, others stay.
+    void HitBrick(int slot);
 
     // The brick stage of Step: every present brick that a shot or ball
     // touches, in slot order, takes the shots' and then the balls' hits.
@@ -189,6 +225,13 @@ public:
     // Power-up rules.
     // A falling power-up of that kind with its top-left corner at (x, y).
     CustomPowerUp* SpawnPowerUp(int kind, int x, int y);
+    // A power-up of that kind running with that count, as a caught one runs,
+    // but without its effect on a ball.
+    CustomPowerUp* RunPowerUp(int kind, int count);
+    // A shot as the fire key makes one, its top-left corner at (x, y).
+    taSprite* AddShot(int x, int y);
+    // Every brick of the level back as its file gave it; the wall stays.
+    void RestoreBricks();
 
     // The paddle's rectangle at its current position.
     SDL_Rect PaddleRect() const;
@@ -196,6 +239,61 @@ public:
     // picture column x, a little each running frame and kept in the field,
     // until it is there or a direction key is pressed.
     void FollowPointer(int x);
+
+private:
+    friend class PlayFieldProbe;
+
+    // The parts of Step, in the order it runs them.
+    void MoveBalls();
+    void LoseLife();
+    void MovePaddle(SDLApp& app);
+    void AutoPlayPaddle();
+    void FireShots(SDLApp& app);
+    void MoveShots();
+    void MoveFallingPowerUps(SDL_Rect paddle);
+    void ShotsHitBrick(int slot);
+    void ExpirePowerUps();
+    void PurgeDead();
+
+    // Takes over a caught power-up: refreshes a running one of its kind or
+    // applies its effect.
+    void CatchPowerUp(std::unique_ptr<CustomPowerUp> caught);
+    // Starts the count of a caught power-up and keeps it running.
+    CustomPowerUp* StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count);
+    void BuildWall();
+    void RemoveWall();
+    // Plays the sound, or hitEffect in its stead when its file was missing.
+    void PlayBrickSound(SDLSoundFX& sound);
+    // The random turn of a bounce in a long rally, kept within the band of
+    // directions the ball flies in.
+    void TurnAtRandom(taBall& ball);
+    taBall* FirstBall() const;
+
+    // Paint helpers.
+    void PaintHud(SDL_Surface* screen);
+    SDL_Rect PaintActivePowerUps(SDL_Surface* screen);
+    void PaintBricks(SDL_Surface* screen);
+    void PaintSprites(SDL_Surface* screen);
+    void PaintMessage(SDL_Surface* screen);
+    // The image of a brick kind; null for kinds without one.
+    fwSDLImage* BrickImage(int kind);
+
+    // Copies the template's slots into the live table.
+    void TakeLevelBricks();
+
+    // The brick stage tests bricks against balls and shots. Balls and shots
+    // do not move during it, so their rectangles are taken once before it,
+    // in list order.
+    struct BallSquare {
+        taBall* ball;
+        SDL_Rect square;
+    };
+    struct ShotRect {
+        fwSDLSprite* shot;
+        SDL_Rect rect;
+    };
+    void TakeBallSquares();
+    void TakeShotRects();
 
     Sint32 effectVolume = 100;
     PlayState playState = PlayState::Created;
@@ -254,60 +352,8 @@ public:
     Sint32 levelStartScore = 0;
     Sint32 levelScore = 0;
     Sint32 clearedShown = 0;
-
-private:
     std::string failedMedia;
 
-    // The parts of Step, in the order it runs them.
-    void MoveBalls();
-    void LoseLife();
-    void MovePaddle(SDLApp& app);
-    void AutoPlayPaddle();
-    void FireShots(SDLApp& app);
-    void MoveShots();
-    void MoveFallingPowerUps(SDL_Rect paddle);
-    void ShotsHitBrick(BrickSlot& entry);
-    void ExpirePowerUps();
-    void PurgeDead();
-
-    // Takes over a caught power-up: refreshes a running one of its kind or
-    // applies its effect.
-    void CatchPowerUp(std::unique_ptr<CustomPowerUp> caught);
-    // Starts the count of a caught power-up and keeps it running.
-    void StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count);
-    void BuildWall();
-    // Plays the sound, or hitEffect in its stead when its file was missing.
-    void PlayBrickSound(SDLSoundFX& sound);
-    // The random turn of a bounce in a long rally, kept within the band of
-    // directions the ball flies in.
-    void TurnAtRandom(taBall& ball);
-    taBall* FirstBall() const;
-
-    // Paint helpers.
-    void PaintHud(SDL_Surface* screen);
-    SDL_Rect PaintActivePowerUps(SDL_Surface* screen);
-    void PaintBricks(SDL_Surface* screen);
-    void PaintSprites(SDL_Surface* screen);
-    void PaintMessage(SDL_Surface* screen);
-    // The image of a brick kind; null for kinds without one.
-    fwSDLImage* BrickImage(int kind);
-
-    // Copies the template's slots into the live table.
-    void TakeLevelBricks();
-
-    // The brick stage tests bricks against balls and shots. Balls and shots
-    // do not move during it, so their rectangles are taken once before it,
-    // in list order.
-    struct BallSquare {
-        taBall* ball;
-        SDL_Rect square;
-    };
-    struct ShotRect {
-        fwSDLSprite* shot;
-        SDL_Rect rect;
-    };
-    void TakeBallSquares();
-    void TakeShotRects();
     // Kept from frame to frame, so the scans allocate nothing.
     std::vector<BallSquare> ballSquares;
     std::vector<ShotRect> shotRects;

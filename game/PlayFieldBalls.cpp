@@ -90,8 +90,9 @@ double PlayField::PaddleHitAngle(int p) const
     return divisor == 0 ? 0.0 : (p - half) * -50.0 / divisor;
 }
 
-void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
+void PlayField::BallHitsBrick(taBall& ball, int slot)
 {
+    BrickSlot& entry = bricks[slot];
     const BallSide side = ball.HitSide(entry.rect);
     if (side == BallSide::NoHit)
         return;
@@ -111,15 +112,16 @@ void PlayField::BallHitsBrick(taBall& ball, BrickSlot& entry)
     }
     score += entry.points;
     if (entry.breakable == 1) {
-        HitBrick(entry);
+        HitBrick(slot);
         stepsSinceHit = 0;
     } else {
         PlayBrickSound(steelSound);
     }
 }
 
-void PlayField::HitBrick(BrickSlot& entry)
+void PlayField::HitBrick(int slot)
 {
+    BrickSlot& entry = bricks[slot];
     if (entry.kind >= 4 && entry.kind <= 9) {
         entry.kind -= 3;
         effects.Start(PlayEffects::Damage, entry.kind - 1, entry.rect.x, entry.rect.y);

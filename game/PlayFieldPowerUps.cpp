@@ -19,23 +19,38 @@ constexpr int ShotHeight = 12;
 // A falling power-up whose y passes this line is lost.
 constexpr int FallLimit = 240;
 
+// A power-up of that kind from the sprite sheet, animated, with its top-left
+// corner at (x, y).
+std::unique_ptr<CustomPowerUp> MakePowerUp(int kind, int x, int y, fwSDLImage& sheet,
+                                           fwAnimSequences& animations)
+{
+    auto powerUp = std::make_unique<CustomPowerUp>();
+    powerUp->powerUpKind = kind;
+    powerUp->SetImage(&sheet, 1, 0);
+    powerUp->SetSequences(&animations);
+    powerUp->SetFrameDelay(100);
+    powerUp->SetSequence(kind - 1);
+    powerUp->SetAnimated(true);
+    powerUp->SetSize(PlayField::PowerUpWidth, PlayField::PowerUpHeight);
+    powerUp->SetPosition(x, y);
+    powerUp->SetAlive();
+    return powerUp;
+}
+
 } // namespace
 
 CustomPowerUp* PlayField::SpawnPowerUp(int kind, int x, int y)
 {
-    auto powerUp = std::make_unique<CustomPowerUp>();
-    powerUp->powerUpKind = kind;
-    powerUp->SetImage(&powerUpImage, 1, 0);
-    powerUp->SetSequences(&powerUpAnimations);
-    powerUp->SetFrameDelay(100);
-    powerUp->SetSequence(kind - 1);
-    powerUp->SetAnimated(true);
-    powerUp->SetSize(PowerUpWidth, PowerUpHeight);
-    powerUp->SetPosition(x, y);
-    powerUp->SetAlive();
+    std::unique_ptr<CustomPowerUp> powerUp =
+        MakePowerUp(kind, x, y, powerUpImage, powerUpAnimations);
     CustomPowerUp* spawned = powerUp.get();
     fallingPowerUps.Add(std::move(powerUp));
     return spawned;
+}
+
+CustomPowerUp* PlayField::RunPowerUp(int kind, int count)
+{
+    return StartRunning(MakePowerUp(kind, 0, 0, powerUpImage, powerUpAnimations), count);
 }
 
 // The gate restarts whenever it opens, whether or not the fire key is held,
@@ -53,16 +68,23 @@ void PlayField::FireShots(SDLApp& app)
         if (!app.IsKeyDown(KeyFire) || powerUp->remaining <= 0)
             continue;
 
-        auto shot = std::make_unique<taSprite>();
-        shot->SetImage(fireImage.get(), 1, 0);
-        shot->SetPosition(paddleX + paddleImage.Width() / 2, paddleY - ShotHeight);
-        shot->SetSize(ShotWidth, ShotHeight);
-        shot->SetVelocity(0, -2);
-        shot->SetAlive();
-        shots.Add(std::move(shot));
+        AddShot(paddleX + paddleImage.Width() / 2, paddleY - ShotHeight);
         powerUp->UseOne();
         shotSound.Play(effectVolume);
     }
+}
+
+taSprite* PlayField::AddShot(int x, int y)
+{
+    auto shot = std::make_unique<taSprite>();
+    shot->SetImage(fireImage.get(), 1, 0);
+    shot->SetPosition(x, y);
+    shot->SetSize(ShotWidth, ShotHeight);
+    shot->SetVelocity(0, -2);
+    shot->SetAlive();
+    taSprite* added = shot.get();
+    shots.Add(std::move(shot));
+    return added;
 }
 
 void PlayField::MoveShots()
@@ -79,8 +101,9 @@ void PlayField::MoveShots()
 
 // A shot is neither reflected nor releases a power-up; a fixed brick just
 // stops it. Runs inside HitBricks' scan, which took the shots' rectangles.
-void PlayField::ShotsHitBrick(BrickSlot& entry)
+void PlayField::ShotsHitBrick(int slot)
 {
+    const BrickSlot& entry = bricks[slot];
     for (const ShotRect& shotRect : shotRects) {
         fwSDLSprite* shot = shotRect.shot;
         if (shot->state != fwSDLSprite::Alive || !RectsOverlap(shotRect.rect, entry.rect))
@@ -88,7 +111,7 @@ void PlayField::ShotsHitBrick(BrickSlot& entry)
         shot->Kill();
         score += entry.points;
         if (entry.breakable == 1) {
-            HitBrick(entry);
+            HitBrick(slot);
             stepsSinceHit = 0;
         }
     }
@@ -152,10 +175,12 @@ void PlayField::CatchPowerUp(std::unique_ptr<CustomPowerUp> caught)
     }
 }
 
-void PlayField::StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count)
+CustomPowerUp* PlayField::StartRunning(std::unique_ptr<CustomPowerUp> powerUp, int count)
 {
     powerUp->Activate(count);
+    CustomPowerUp* running = powerUp.get();
     activePowerUps.Add(std::move(powerUp));
+    return running;
 }
 
 // Fills the wall row, replacing what is there, so a second Wall repairs it.
@@ -170,6 +195,12 @@ void PlayField::BuildWall()
         entry.rect = SDL_Rect{static_cast<Sint16>(1 + 16 * i), 230, 15, 9};
         entry.points = 10;
     }
+}
+
+void PlayField::RemoveWall()
+{
+    for (int i = WallFirst; i < WallFirst + WallCount; ++i)
+        bricks[i].present = 0;
 }
 
 void PlayField::ExpirePowerUps()

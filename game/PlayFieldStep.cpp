@@ -150,14 +150,14 @@ bool PlayField::HitBricks()
     for (const BallSquare& ball : ballSquares)
         brickGrid.Collect(ball.square, touched);
     touched.ForEach([this](int slot) {
-        BrickSlot& entry = bricks[slot];
+        const BrickSlot& entry = bricks[slot];
         if (entry.present != 1 || entry.kind == 0)
             return;
-        ShotsHitBrick(entry);
+        ShotsHitBrick(slot);
         if (entry.present == 1) {
             for (const BallSquare& ball : ballSquares) {
                 if (RectsOverlap(ball.square, entry.rect))
-                    BallHitsBrick(*ball.ball, entry);
+                    BallHitsBrick(*ball.ball, slot);
             }
         }
         brickGrid.Update(slot, entry);

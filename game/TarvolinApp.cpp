@@ -83,13 +83,12 @@ void TarvolinApp::DrawFrame(SDL_Surface* screen)
         }
         // A missing numbered level has left the play field in its leaving
         // state, so its first update returns to the menu.
-        playField.autoPlay = computerPlayer ? 1 : 0;
+        playField.SetComputerPlayer(computerPlayer);
         state = Playing;
         break;
     case Playing:
         playField.Paint(screen);
-        playField.shownFps = static_cast<Sint32>(fps);
-        playField.fpsShown = frameRateShown ? 1 : 0;
+        playField.ShowFrameRate(static_cast<int>(fps), frameRateShown);
         break;
     case OptionsMenu: DrawOptions(screen); break;
     case CreditsScreen: DrawCredits(screen); break;
@@ -171,31 +170,31 @@ void TarvolinApp::HandleInput(SDL_Surface*)
     if (state == Playing && !testResult) {
         if (pointerMoved)
             playField.FollowPointer(pointerX);
-        if (playField.playState == PlayState::Running)
+        if (playField.State() == PlayState::Running)
             ++playedSteps;
-        const Sint32 livesBefore = playField.lives;
+        const Sint32 livesBefore = playField.Lives();
         playField.Update(*this);
-        if (playField.lives < livesBefore)
-            ballsLost += livesBefore - playField.lives;
+        if (playField.Lives() < livesBefore)
+            ballsLost += livesBefore - playField.Lives();
         FollowGameEnd();
     }
 }
 
 void TarvolinApp::FollowGameEnd()
 {
-    if (playField.playState == PlayState::GameOver)
+    if (playField.State() == PlayState::GameOver)
         gameLost = true;
     if (TestingLevel()) {
         // A test run ends with its one level.
-        if (playField.playState == PlayState::LoadingLevel)
+        if (playField.State() == PlayState::LoadingLevel)
             EndTestRun("cleared");
         else if (gameLost)
             EndTestRun("lost");
-        else if (playField.finished)
+        else if (playField.Finished())
             EndTestRun("left");
         return;
     }
-    if (!playField.finished)
+    if (!playField.Finished())
         return;
     selectLatched = true;
     if (gameWon)
@@ -236,7 +235,7 @@ void TarvolinApp::OnLevelStarted()
     if (!playMusic || musicMode != LevelMusic)
         return;
     // A level whose name matches no track keeps the music that plays.
-    const int index = music.IndexOfName(playField.levelData.name.c_str());
+    const int index = music.IndexOfName(playField.Level().name.c_str());
     if (index >= 0)
         music.PlayIndex(index);
 }

@@ -99,7 +99,7 @@ Sint32 TarvolinApp::LevelReached() const
 {
     // After the last level the play field has moved on to the one that
     // does not exist.
-    return gameWon ? playField.levelNumber - 1 : playField.levelNumber;
+    return gameWon ? playField.LevelNumber() - 1 : playField.LevelNumber();
 }
 
 bool TarvolinApp::KeepGame()
@@ -107,11 +107,11 @@ bool TarvolinApp::KeepGame()
     newPlace = -1;
     // A level named on the command line (the editor's test) is no game of
     // the levels in order.
-    if (NamedLevelGiven() || !scores.Qualifies(playField.score))
+    if (NamedLevelGiven() || !scores.Qualifies(playField.Score()))
         return false;
     const std::string name = scores.lastName.empty() ? FirstName : scores.lastName;
     newPlace = scores.Insert(
-        {playField.score, LevelReached(), name, ScoreTable::DateOf(std::time(nullptr))});
+        {playField.Score(), LevelReached(), name, ScoreTable::DateOf(std::time(nullptr))});
     SaveScores();
     nameEntry.Start(name);
     return true;
@@ -128,7 +128,7 @@ void TarvolinApp::OfferHighScore()
 void TarvolinApp::KeepLeftGame()
 {
     const bool ended =
-        state == VictoryScreen || (state == Playing && playField.playState == PlayState::GameOver);
+        state == VictoryScreen || (state == Playing && playField.State() == PlayState::GameOver);
     if (ended)
         KeepGame();
     newPlace = -1;
@@ -149,7 +149,8 @@ void TarvolinApp::DrawVictory(SDL_Surface* screen)
 {
     for (const PlacedText& line : VictoryLines())
         DrawPlaced(screen, line);
-    menuFont.DrawText(screen, VictoryScoreX, VictoryScoreY, VictoryScore(playField.score).c_str());
+    menuFont.DrawText(screen, VictoryScoreX, VictoryScoreY,
+                      VictoryScore(playField.Score()).c_str());
 
     if (SelectPressed())
         OfferHighScore();
@@ -160,7 +161,7 @@ void TarvolinApp::DrawNameEntry(SDL_Surface* screen)
     for (const PlacedText& line : NameEntryLines())
         DrawPlaced(screen, line);
     menuFont.DrawText(screen, NameScoreX, NameScoreY,
-                      NameEntryScore(playField.score, LevelReached()).c_str());
+                      NameEntryScore(playField.Score(), LevelReached()).c_str());
     const Uint32 markColor = SDL_MapRGB(screen->format, 96, 96, 96);
     const Uint32 chosenColor = SDL_MapRGB(screen->format, 255, 208, 64);
     for (int place = 0; place < NameEntry::Length; ++place) {

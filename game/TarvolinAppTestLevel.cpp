@@ -51,7 +51,7 @@ std::string TarvolinApp::TestLevelReport() const
     char line[160];
     std::snprintf(line, sizeof line, "test-level result=%s time=%.1f balls-lost=%d score=%d",
                   testResult ? testResult : "left", playedSteps * StepSeconds,
-                  static_cast<int>(ballsLost), static_cast<int>(playField.score));
+                  static_cast<int>(ballsLost), static_cast<int>(playField.Score()));
     return line;
 }
 

@@ -242,20 +242,22 @@ protected:
 
     void Hud()
     {
-        PlayField& field = app->playField;
+        PlayFieldProbe field = FieldProbe();
         for (const PlayField::HudField& hud : PlayField::HudFields()) {
             if (hud.label)
-                Text(field.bigFont, hud.captionX, PlayField::HudY, hud.caption);
-            for (int value : HudValues(hud.number))
-                Text(field.bigFont, hud.numberX, PlayField::HudY, std::to_string(value));
+                Text(field.BigFont(), hud.captionX, PlayField::HudY, hud.caption);
+            for (int value : HudValues(hud))
+                Text(field.BigFont(), hud.numberX, PlayField::HudY, std::to_string(value));
         }
         // Messages with a number show the largest it can be.
-        field.levelNumber = static_cast<int>(ShippedLevels().size());
-        field.score = field.levelScore = ScoreOfEveryShippedLevel();
+        field.SetLevelNumber(static_cast<int>(ShippedLevels().size()));
+        const int mostPoints = ScoreOfEveryShippedLevel();
+        field.SetScore(mostPoints);
+        field.SetLevelScore(mostPoints);
         for (int state = static_cast<int>(PlayState::Created);
              state <= static_cast<int>(PlayState::Leaving); ++state)
             for (const PlayField::PlacedText& text : PlayField::Message(PlayState(state)))
-                Text(field.bigFont, text.x, text.y, field.MessageText(text));
+                Text(field.BigFont(), text.x, text.y, app->playField.MessageText(text));
         // At most one of each kind runs at a time.
         for (int index = 0; index < static_cast<int>(std::size(PowerUpCodes)); ++index) {
             const int y = PlayField::RunningY(index);
@@ -263,7 +265,7 @@ protected:
                  SDL_Rect{PlayField::RunningX, static_cast<Sint16>(y), PlayField::PowerUpWidth,
                           PlayField::PowerUpHeight});
             for (int count = 0; count <= PlayField::PowerUpSeconds; ++count)
-                Text(field.smallFont, PlayField::RunningCountX, y + PlayField::RunningCountDrop,
+                Text(field.SmallFont(), PlayField::RunningCountX, y + PlayField::RunningCountDrop,
                      std::to_string(count));
         }
     }
@@ -271,20 +273,21 @@ protected:
     // The numbers a HUD field can show: every level of the shipped set,
     // every count of lives, every frame rate the frame pacing allows, and
     // the score of clearing every shipped level.
-    std::vector<int> HudValues(Sint32 PlayField::*number)
+    std::vector<int> HudValues(const PlayField::HudField& hud)
     {
         std::vector<int> values;
         auto upTo = [&](int first, int last) {
             for (int value = first; value <= last; ++value)
                 values.push_back(value);
         };
-        if (number == &PlayField::levelNumber)
+        const std::string caption = hud.caption ? hud.caption : "";
+        if (caption == "Level")
             upTo(1, static_cast<int>(ShippedLevels().size()));
-        else if (number == &PlayField::lives)
+        else if (caption == "Balls")
             upTo(0, PlayField::StartLives);
-        else if (number == &PlayField::shownFps)
+        else if (caption.empty())
             upTo(0, 1000 / HeldKeys::FrameMilliseconds);
-        else if (number == &PlayField::score)
+        else if (caption == "Points")
             values.push_back(ScoreOfEveryShippedLevel());
         else
             ADD_FAILURE() << "a HUD number without a known range";

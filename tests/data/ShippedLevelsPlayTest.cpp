@@ -67,16 +67,15 @@ protected:
         if (!field.LoadNamedLevel(("level" + std::to_string(level) + ".txt").c_str()))
             return -1;
         field.BeginLevel(false);
-        field.autoPlay = 1;
+        field.SetComputerPlayer(true);
         for (int frame = 1; frame <= FrameLimit; ++frame) {
             // A lost ball waits for the start key again.
-            if (field.playState == PlayState::Ready)
-                field.playState = PlayState::Running;
+            field.Serve();
             SimulatedClock::Advance(16);
             field.Step(app);
-            if (field.playState == PlayState::LoadingLevel)
+            if (field.State() == PlayState::LoadingLevel)
                 return frame;
-            if (field.playState == PlayState::GameOver)
+            if (field.State() == PlayState::GameOver)
                 return -1;
         }
         return -1;

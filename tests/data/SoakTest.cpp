@@ -9,6 +9,7 @@
 // The game runs on the simulated clock of ShippedPlay.h: the run repeats
 // exactly and takes no real waiting.
 #include "PlayField.h"
+#include "PlayFieldProbe.h"
 #include "ShippedPlay.h"
 #include "TestApp.h"
 
@@ -44,9 +45,9 @@ protected:
     {
         SimulatedClock::Advance(FrameMilliseconds);
         field.Paint(screen);
-        field.shownFps = 62;
+        field.ShowFrameRate(62, true);
         const bool waiting =
-            field.playState == PlayState::Ready || field.playState == PlayState::GameOver;
+            field.State() == PlayState::Ready || field.State() == PlayState::GameOver;
         if (waiting)
             app.Hold(PlayField::KeyStart);
         field.Update(app);
@@ -64,37 +65,38 @@ TEST_F(SoakTest, ComputerPlayerPlaysTheShippedLevelsInTurn)
     ASSERT_TRUE(field.LoadMedia(""));
     field.ResetGame();
     ASSERT_TRUE(field.BeginLevel(true));
-    field.autoPlay = 1;
+    field.SetComputerPlayer(true);
 
     int cleared = 0;
     int games = 1;
     int rounds = 0; // times every level was played through
-    int playedLevel = field.levelNumber;
+    int playedLevel = field.LevelNumber();
     size_t heapAfterWarmUp = 0;
     for (int frame = 1; frame <= Frames; ++frame) {
         if (frame == Frames / 10)
             heapAfterWarmUp = HeapInUse();
         Frame(app, field);
-        if (field.levelNumber > playedLevel)
+        if (field.LevelNumber() > playedLevel)
             ++cleared;
-        playedLevel = field.levelNumber;
-        if (field.finished) {
+        playedLevel = field.LevelNumber();
+        if (field.Finished()) {
             // After the last level the next file is missing; after a lost
             // game the same level starts again.
-            const bool lost = field.lives <= 0;
-            const int next = lost ? field.levelNumber : 1;
+            const bool lost = field.Lives() <= 0;
+            const int next = lost ? field.LevelNumber() : 1;
             if (!lost)
                 ++rounds;
             ++games;
             field.ResetGame();
-            field.levelNumber = next;
+            PlayFieldProbe(field).SetLevelNumber(next);
             ASSERT_TRUE(field.BeginLevel(true)) << "level " << next;
             playedLevel = next;
         }
-        ASSERT_LE(field.balls.Count(), MostSprites) << "frame " << frame;
-        ASSERT_LE(field.shots.Count(), MostSprites) << "frame " << frame;
-        ASSERT_LE(field.fallingPowerUps.Count(), MostSprites) << "frame " << frame;
-        ASSERT_LE(field.activePowerUps.Count(), 6) << "frame " << frame;
+        ASSERT_LE(field.Balls().Count(), MostSprites) << "frame " << frame;
+        ASSERT_LE(PlayFieldProbe(field).Shots().Count(), MostSprites) << "frame " << frame;
+        ASSERT_LE(PlayFieldProbe(field).FallingPowerUps().Count(), MostSprites)
+            << "frame " << frame;
+        ASSERT_LE(PlayFieldProbe(field).RunningPowerUps().Count(), 6) << "frame " << frame;
     }
     // The run went through the levels and back to level 1.
     EXPECT_GE(cleared, levels) << games << " games";

@@ -48,7 +48,7 @@ TEST_F(BrickLayerTest, KeyedBrickPictureMakesNoSurfacesFrameAfterFrame)
     ASSERT_GT(screenSurfacesMade, 0) << "the layer draws the opaque bricks";
 
     // A keyed picture, and a brick hit, as in play.
-    field->brickImages[0].SetColorKey(0, 0, 0);
+    Probe().BrickImage(1).SetColorKey(0, 0, 0);
     PutBrick(1, 1, 17, 21);
     screenSurfacesMade = 0;
     Paint(10);

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         PlayFieldTest::SetUp();
-        field->autoPlay = 1;
+        field->SetComputerPlayer(true);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_P(FollowTest, PaddleJumpsUnderTheFirstBall)
     app->Hold(PlayField::KeyLeft);
     app->Hold(PlayField::KeyRight);
     Step();
-    EXPECT_EQ(GetParam().paddleX, field->paddleX) << GetParam().name;
+    EXPECT_EQ(GetParam().paddleX, PaddleX()) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerPlayerTest, FollowTest,
@@ -55,9 +55,9 @@ TEST_F(ComputerPlayerTest, FollowsTheLostFirstBallUntilItIsPurged)
     PlaceBall(250, 249, 270);
     PlaceBall(50, 100, 270);
     Step();
-    EXPECT_EQ(230, field->paddleX);
+    EXPECT_EQ(230, PaddleX());
     Step();
-    EXPECT_EQ(30, field->paddleX);
+    EXPECT_EQ(30, PaddleX());
 }
 
 // From the start key on, the computer player clears the level alone: a full
@@ -70,21 +70,21 @@ TEST_F(ComputerPlayerTest, ClearsALevelAndAdvancesToTheNext)
     app->Hold(PlayField::KeyStart);
     Update();
     app->Release(PlayField::KeyStart);
-    ASSERT_EQ(PlayState::Running, field->playState);
+    ASSERT_EQ(PlayState::Running, field->State());
 
     const int frameLimit = 100000;
     int frames = 0;
-    while (field->levelNumber == 1 && frames < frameLimit) {
+    while (field->LevelNumber() == 1 && frames < frameLimit) {
         Update();
         ++frames;
-        ASSERT_EQ(3, field->lives) << "ball lost after " << frames << " frames";
+        ASSERT_EQ(3, field->Lives()) << "ball lost after " << frames << " frames";
     }
     EXPECT_LT(frames, frameLimit);
-    EXPECT_EQ(2, field->levelNumber);
-    EXPECT_EQ(PlayState::Ready, field->playState);
+    EXPECT_EQ(2, field->LevelNumber());
+    EXPECT_EQ(PlayState::Ready, field->State());
     EXPECT_EQ(1, app->levelStarts);
-    EXPECT_EQ(20 * 5, field->score);
-    EXPECT_EQ(1, field->bricks[2].kind);
+    EXPECT_EQ(20 * 5, field->Score());
+    EXPECT_EQ(1, field->Brick(2).kind);
 }
 
 } // namespace

@@ -18,27 +18,23 @@ using App = TarvolinApp;
 class EndingsTest : public TarvolinAppTest {
 protected:
     // From the main menu into a running game of level 1.
-    void StartGame()
+    void PlayGame()
     {
-        app->mainMenuItem = 0;
-        Press(Key::Select);
-        Frame(3);
-        ASSERT_EQ(App::Playing, app->state);
-        ASSERT_EQ(PlayState::Ready, app->playField.playState);
+        StartGame();
+        ASSERT_EQ(PlayState::Ready, app->playField.State());
         Press(Key::Select);
         Frame();
-        ASSERT_EQ(PlayState::Running, app->playField.playState);
+        ASSERT_EQ(PlayState::Running, app->playField.State());
     }
 
     // The last ball goes with this score; the game-over screen shows.
     void LoseGame(int score)
     {
-        PlayField& field = app->playField;
-        field.score = score;
-        field.lives = 1;
-        field.balls.Clear();
+        FieldProbe().SetScore(score);
+        FieldProbe().SetLives(1);
+        FieldProbe().Balls().Clear();
         Frame();
-        ASSERT_EQ(PlayState::GameOver, field.playState);
+        ASSERT_EQ(PlayState::GameOver, app->playField.State());
     }
 
     // Select on the game-over screen, and the frame after it.
@@ -51,10 +47,9 @@ protected:
     // The level's bricks all gone: the next Step finds it cleared.
     void ClearLevel()
     {
-        for (BrickSlot& brick : app->playField.bricks)
-            brick.present = 0;
+        FieldProbe().ClearBricks();
         Frame();
-        ASSERT_EQ(PlayState::LoadingLevel, app->playField.playState);
+        ASSERT_EQ(PlayState::LoadingLevel, app->playField.State());
     }
 
     // A key typed on a keyboard, as SDL reports it.
@@ -75,12 +70,12 @@ protected:
 TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
 {
     Load();
-    StartGame();
+    PlayGame();
     LoseGame(1234);
     Frame();
-    EXPECT_TRUE(Shows({0, 150, 320, 70}, {{app->playField.bigFont, 100, 160, "GAME OVER"},
-                                          {app->playField.bigFont, 100, 180, "Final score 1234"},
-                                          {app->playField.bigFont, 100, 200, "Level reached 1"}}));
+    EXPECT_TRUE(Shows({0, 150, 320, 70}, {{FieldProbe().BigFont(), 100, 160, "GAME OVER"},
+                                          {FieldProbe().BigFont(), 100, 180, "Final score 1234"},
+                                          {FieldProbe().BigFont(), 100, 200, "Level reached 1"}}));
     SaveShot("gameover.bmp");
     Frame(5);
     EXPECT_EQ(App::Playing, app->state) << "game over stays until Select";
@@ -125,7 +120,7 @@ TEST_F(EndingsTest, TheKeyboardTypesTheName)
 {
     WriteScores("LastName=ANNA\n");
     Load();
-    StartGame();
+    PlayGame();
     LoseGame(50);
     LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
@@ -142,7 +137,7 @@ TEST_F(EndingsTest, TheKeyboardTypesTheName)
 TEST_F(EndingsTest, LettersAAndBTypedTogetherAreNoChord)
 {
     Load();
-    StartGame();
+    PlayGame();
     LoseGame(50);
     LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
@@ -158,7 +153,7 @@ TEST_F(EndingsTest, LettersAAndBTypedTogetherAreNoChord)
 TEST_F(EndingsTest, AGameLeftDuringTheNameEntryStaysInTheTable)
 {
     Load();
-    StartGame();
+    PlayGame();
     LoseGame(77);
     LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
@@ -171,7 +166,7 @@ TEST_F(EndingsTest, AGameLeftDuringTheNameEntryStaysInTheTable)
 TEST_F(EndingsTest, SelectHeldFromTheGameOverScreenDoesNotNameTheGame)
 {
     Load();
-    StartGame();
+    PlayGame();
     LoseGame(60);
     Hold({Key::Select}, 30);
     Frame(30);
@@ -189,7 +184,7 @@ TEST_F(EndingsTest, AGameBelowTheTenthShowsTheTableWithoutANameEntry)
     WriteScores(full);
     Load();
     ASSERT_EQ(10u, app->scores.Entries().size());
-    StartGame();
+    PlayGame();
     LoseGame(990);
     LeaveGameOver();
     EXPECT_EQ(App::HighScoresScreen, app->state);
@@ -202,28 +197,28 @@ TEST_F(EndingsTest, ClearingALevelShowsItForAboutASecondBeforeTheNext)
 {
     WriteLevel("level2.txt", "");
     Load();
-    StartGame();
-    app->playField.score = 40;
+    PlayGame();
+    FieldProbe().SetScore(40);
     ClearLevel();
     Frame();
-    EXPECT_TRUE(Shows({0, 150, 320, 50}, {{app->playField.bigFont, 100, 160, "Level 1 cleared"},
-                                          {app->playField.bigFont, 100, 180, "40 points"}}));
+    EXPECT_TRUE(Shows({0, 150, 320, 50}, {{FieldProbe().BigFont(), 100, 160, "Level 1 cleared"},
+                                          {FieldProbe().BigFont(), 100, 180, "40 points"}}));
     SaveShot("cleared.bmp");
     int frames = 1;
-    while (app->playField.playState == PlayState::LoadingLevel && frames < 200) {
+    while (app->playField.State() == PlayState::LoadingLevel && frames < 200) {
         Frame();
         ++frames;
     }
-    EXPECT_EQ(PlayState::Ready, app->playField.playState);
-    EXPECT_EQ(2, app->playField.levelNumber);
+    EXPECT_EQ(PlayState::Ready, app->playField.State());
+    EXPECT_EQ(2, app->playField.LevelNumber());
     EXPECT_NEAR(1000, frames * 16, 100) << frames << " frames";
 }
 
 TEST_F(EndingsTest, ClearingTheLastLevelShowsTheVictoryScreenThenTheNameEntry)
 {
     Load();
-    StartGame();
-    app->playField.score = 2500;
+    PlayGame();
+    FieldProbe().SetScore(2500);
     ClearLevel();
     Frame(PlayField::ClearedFrames + 1);
     ASSERT_EQ(App::VictoryScreen, app->state);
@@ -260,8 +255,8 @@ TEST_P(UnreadableLevelTest, EndsTheGameWithItsScore)
     GetParam().spoil(dir);
     LogTail log;
     Load();
-    StartGame();
-    app->playField.score = 2500;
+    PlayGame();
+    FieldProbe().SetScore(2500);
     ClearLevel();
     Frame(PlayField::ClearedFrames + 1);
     ASSERT_EQ(PlayState::GameOver, app->playField.playState);
@@ -332,7 +327,7 @@ TEST_F(EndingsTest, ABrokenScoresFileIsLoggedAndGivesWhatReadsWell)
     EXPECT_EQ(2u, app->scores.Entries().size());
     EXPECT_TRUE(log.Contains("  ScoreTable::Read: Place 2 left out: no score"));
     EXPECT_TRUE(log.Contains("scores.cfg: line 7 left out: missing close bracket"));
-    StartGame();
+    PlayGame();
     LoseGame(200);
     LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
@@ -354,9 +349,9 @@ TEST_P(EndingLeftTest, KeepsTheGameUnnamed)
     const LeftEnding& row = GetParam();
     WriteScores("LastName=\"ANN\"\n");
     Load();
-    StartGame();
+    PlayGame();
     if (row.won) {
-        app->playField.score = 700;
+        FieldProbe().SetScore(700);
         ClearLevel();
         Frame(PlayField::ClearedFrames + 1);
         ASSERT_EQ(App::VictoryScreen, app->state);

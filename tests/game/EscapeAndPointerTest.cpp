@@ -24,12 +24,6 @@ protected:
         event.motion.x = static_cast<Uint16>(x);
         SDL_PushEvent(&event);
     }
-    void Play()
-    {
-        Press(Key::Select);
-        Frame(3);
-        ASSERT_EQ(App::Playing, app->state);
-    }
 };
 
 } // namespace
@@ -37,7 +31,7 @@ protected:
 TEST_F(EscapeAndPointerTest, EscapeInPlayReturnsToTheMainMenuAndQuitsFromThere)
 {
     Load();
-    Play();
+    StartGame();
     Press(Key::Select); // serve
     Frame(5);
     PressEscape();
@@ -67,31 +61,32 @@ TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
 {
     SKIP_ON_CONSOLE();
     Load();
-    Play();
+    StartGame();
     Press(Key::Select);
     Frame();
-    ASSERT_EQ(PlayState::Running, app->playField.playState);
-    const int width = app->playField.paddleImage.Width();
-    const int start = app->playField.paddleX;
+    ASSERT_EQ(PlayState::Running, app->playField.State());
+    const int width = app->playField.PaddleRect().w;
+    const int start = app->playField.PaddleRect().x;
 
     MovePointer(319);
     Frame();
-    const int step = app->playField.paddleX - start;
+    const int step = app->playField.PaddleRect().x - start;
     EXPECT_GT(step, 0);
     EXPECT_LE(step, 6) << "no jump";
     Frame(40);
-    EXPECT_EQ(320 - width, app->playField.paddleX) << "kept in the field";
+    EXPECT_EQ(320 - width, app->playField.PaddleRect().x) << "kept in the field";
 
     MovePointer(100);
     Frame(40);
-    EXPECT_EQ(100 - width / 2, app->playField.paddleX) << "the paddle's middle under the pointer";
+    EXPECT_EQ(100 - width / 2, app->playField.PaddleRect().x)
+        << "the paddle's middle under the pointer";
 
     // The ball is still on its way: nothing was reset meanwhile. A direction
     // key takes over; the pointer, not moved again, does not pull back.
     Hold({Key::Left}, 5);
     Frame(5);
-    const int afterKeys = app->playField.paddleX;
+    const int afterKeys = app->playField.PaddleRect().x;
     EXPECT_LT(afterKeys, 100 - width / 2);
     Frame(10);
-    EXPECT_EQ(afterKeys, app->playField.paddleX);
+    EXPECT_EQ(afterKeys, app->playField.PaddleRect().x);
 }

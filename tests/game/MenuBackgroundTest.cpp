@@ -80,10 +80,7 @@ class FrameRateTest : public TarvolinAppTest {
 protected:
     void Play()
     {
-        app->mainMenuItem = 0;
-        Press(Key::Select);
-        Frame(3);
-        ASSERT_EQ(App::Playing, app->state);
+        StartGame();
         Frame(2);
     }
     bool FrameRateDrawn() const { return Drawn(295, 0, 25, 17); }

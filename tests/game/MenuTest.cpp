@@ -462,5 +462,5 @@ TEST_F(MenuTest, ChoosingTheSecondSkinNamesItWhileTheMenuShowsAndSavesIt)
     app->mainMenuItem = 0;
     Press(Key::Select);
     Frame(2);
-    EXPECT_STREQ("data/images/neon/paddle.png", app->playField.paddleImage.Path());
+    EXPECT_STREQ("data/images/neon/paddle.png", FieldProbe().PaddleImage().Path());
 }

@@ -61,22 +61,22 @@ protected:
         switch (kind) {
         case PlayEffects::Break: {
             // A one-hit brick of kind 3 breaks.
-            BrickSlot& brick = PutBrick(0, 3, 100, 50);
-            field->BallHitsBrick(PlaceBall(107, 61, 80), brick);
+            PutBrick(0, 3, 100, 50);
+            field->BallHitsBrick(PlaceBall(107, 61, 80), 0);
             return SDL_Rect{91, 44, 0, 0};
         }
         case PlayEffects::Damage: {
             // A three-hit brick of kind 7 becomes kind 4.
-            BrickSlot& brick = PutBrick(0, 7, 100, 50);
-            field->BallHitsBrick(PlaceBall(107, 61, 80), brick);
+            PutBrick(0, 7, 100, 50);
+            field->BallHitsBrick(PlaceBall(107, 61, 80), 0);
             return SDL_Rect{100, 50, 0, 0};
         }
         case PlayEffects::Catch:
             PutBrick(0, 3, 1, 21);
             PlaceBall(60, 100, 60);
             Catch(ExtraBall);
-            return SDL_Rect{static_cast<Sint16>(field->paddleX - 4),
-                            static_cast<Sint16>(field->paddleY - 4), 0, 0};
+            return SDL_Rect{static_cast<Sint16>(PaddleX() - 4), static_cast<Sint16>(PaddleY() - 4),
+                            0, 0};
         case PlayEffects::Lost: {
             PutBrick(0, 3, 1, 21);
             // Falling straight down, so it leaves at the x it has now.
@@ -99,11 +99,11 @@ TEST_P(EffectTest, ShowsItsFramesAndEndsOnTime)
 {
     const EffectCase& c = GetParam();
     const SDL_Rect at = Cause(c.kind);
-    ASSERT_EQ(1, field->effects.Count()) << c.name;
-    ASSERT_EQ(c.kind, field->effects.KindAt(0)) << c.name;
+    ASSERT_EQ(1, Probe().Effects().Count()) << c.name;
+    ASSERT_EQ(c.kind, Probe().Effects().KindAt(0)) << c.name;
     // Nothing but the frames moves the effect on.
-    field->balls.Clear();
-    field->playState = PlayState::GameOver;
+    Probe().Balls().Clear();
+    Probe().SetState(PlayState::GameOver);
 
     const int lifetime = PlayEffects::Lifetime(c.kind);
     EXPECT_GE(lifetime * 16, 200) << c.name;
@@ -114,7 +114,7 @@ TEST_P(EffectTest, ShowsItsFramesAndEndsOnTime)
             << c.name << " at age " << age;
         Update();
     }
-    EXPECT_EQ(0, field->effects.Count()) << c.name;
+    EXPECT_EQ(0, Probe().Effects().Count()) << c.name;
     const int last = sheet.frames - 1;
     EXPECT_NE(OnScreen(CellColour(last, c.row)), MiddleOf(c.kind, at)) << c.name;
 }
@@ -129,35 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
 // A paused game stands still, its effects too; they go on afterwards.
 TEST_F(PlayEffectsTest, PausedGameHoldsItsEffects)
 {
-    BrickSlot& brick = PutBrick(0, 3, 100, 50);
-    field->BallHitsBrick(PlaceBall(107, 61, 80), brick);
-    field->balls.Clear();
-    field->playState = PlayState::Paused;
+    PutBrick(0, 3, 100, 50);
+    field->BallHitsBrick(PlaceBall(107, 61, 80), 0);
+    Probe().Balls().Clear();
+    Probe().SetState(PlayState::Paused);
     Update(2);
-    ASSERT_EQ(1, field->effects.Count());
-    EXPECT_EQ(0, field->effects.AgeAt(0));
-    field->playState = PlayState::GameOver;
+    ASSERT_EQ(1, Probe().Effects().Count());
+    EXPECT_EQ(0, Probe().Effects().AgeAt(0));
+    Probe().SetState(PlayState::GameOver);
     Update(PlayEffects::Lifetime(PlayEffects::Break));
-    EXPECT_EQ(0, field->effects.Count());
+    EXPECT_EQ(0, Probe().Effects().Count());
 }
 
 // A hit on a fixed brick leaves no effect; neither does play in a skin
 // without sheets, which still plays on.
 TEST_F(PlayEffectsTest, FixedBrickAndSkinWithoutSheetsLeaveNone)
 {
-    BrickSlot& fixed = PutBrick(0, 10, 100, 50);
-    field->BallHitsBrick(PlaceBall(107, 61, 80), fixed);
-    EXPECT_EQ(0, field->effects.Count());
+    PutBrick(0, 10, 100, 50);
+    field->BallHitsBrick(PlaceBall(107, 61, 80), 0);
+    EXPECT_EQ(0, Probe().Effects().Count());
 
     for (int kind = 0; kind < PlayEffects::KindCount; ++kind)
         std::filesystem::remove(dir.File(std::string("data/images/") +
                                          PlayEffects::SheetOf(PlayEffects::Kind(kind)).file));
     ASSERT_TRUE(field->LoadMedia(""));
     StartScene();
-    BrickSlot& brick = PutBrick(0, 3, 100, 50);
-    field->BallHitsBrick(PlaceBall(107, 61, 80), brick);
+    const BrickSlot& brick = PutBrick(0, 3, 100, 50);
+    field->BallHitsBrick(PlaceBall(107, 61, 80), 0);
     EXPECT_EQ(0, brick.present);
-    EXPECT_EQ(0, field->effects.Count());
+    EXPECT_EQ(0, Probe().Effects().Count());
 }
 
 } // namespace

@@ -36,10 +36,11 @@ protected:
     void MakeScene()
     {
         for (PlayField* f : {field.get(), reference.get()}) {
-            f->balls.Clear();
-            f->shots.Clear();
-            f->fallingPowerUps.Clear();
-            f->score = 0;
+            PlayFieldProbe probe(*f);
+            probe.Balls().Clear();
+            probe.Shots().Clear();
+            probe.FallingPowerUps().Clear();
+            probe.SetScore(0);
         }
         for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
             BrickSlot brick;
@@ -62,8 +63,8 @@ protected:
                         static_cast<Sint16>(Pick(340) - 10), static_cast<Sint16>(Pick(260) - 10),
                         static_cast<Uint16>(Pick(30)), static_cast<Uint16>(Pick(20))};
             }
-            field->bricks[slot] = brick;
-            reference->bricks[slot] = brick;
+            PutBrick(slot, brick);
+            PlayFieldProbe(*reference).PutBrick(slot, brick);
         }
         const int balls = 1 + Pick(5);
         for (int i = 0; i < balls; ++i) {
@@ -83,65 +84,63 @@ protected:
         for (int i = 0; i < shots; ++i) {
             const int x = Pick(320);
             const int y = Pick(250);
-            for (PlayField* f : {field.get(), reference.get()}) {
-                auto shot = std::make_unique<taSprite>();
-                shot->SetImage(f->fireImage.get(), 1, 0);
-                shot->SetPosition(x, y);
-                shot->SetSize(8, 12);
-                shot->SetAlive();
-                f->shots.Add(std::move(shot));
-            }
+            for (PlayField* f : {field.get(), reference.get()})
+                f->AddShot(x, y);
         }
     }
 
     // Every present brick in slot order: the alive shots, then the balls.
     static bool ScanEverySlot(PlayField& f)
     {
+        PlayFieldProbe probe(f);
         bool complete = true;
-        for (BrickSlot& entry : f.bricks) {
+        for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
+            const BrickSlot& entry = f.Brick(slot);
             if (entry.present != 1 || entry.kind == 0)
                 continue;
             if (entry.breakable == 1 && entry.rect.y < PlayField::CompletionLine)
                 complete = false;
-            for (int i = 0; i < f.shots.Count(); ++i) {
-                auto* shot = dynamic_cast<taSprite*>(f.shots.SpriteAt(i));
+            for (int i = 0; i < probe.Shots().Count(); ++i) {
+                auto* shot = dynamic_cast<taSprite*>(probe.Shots().SpriteAt(i));
                 if (!shot || shot->state != fwSDLSprite::Alive || !shot->Overlaps(entry.rect))
                     continue;
                 shot->Kill();
-                f.score += entry.points;
+                probe.SetScore(f.Score() + entry.points);
                 if (entry.breakable == 1)
-                    f.HitBrick(entry);
+                    f.HitBrick(slot);
             }
             if (entry.present != 1)
                 continue;
-            for (int i = 0; i < f.balls.Count(); ++i)
-                if (taBall* ball = f.balls.BallAt(i))
-                    f.BallHitsBrick(*ball, entry);
+            for (int i = 0; i < f.Balls().Count(); ++i)
+                if (taBall* ball = f.Balls().BallAt(i))
+                    f.BallHitsBrick(*ball, slot);
         }
         return complete;
     }
 
     void ExpectSameOutcome(const std::string& where)
     {
-        EXPECT_EQ(reference->score, field->score) << where;
+        EXPECT_EQ(reference->Score(), field->Score()) << where;
         for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
-            const BrickSlot& a = field->bricks[slot];
-            const BrickSlot& b = reference->bricks[slot];
+            const BrickSlot& a = field->Brick(slot);
+            const BrickSlot& b = reference->Brick(slot);
             ASSERT_TRUE(a.present == b.present && a.kind == b.kind && a.powerUp == b.powerUp)
                 << where << ", slot " << slot;
         }
-        ASSERT_EQ(reference->balls.Count(), field->balls.Count()) << where;
-        for (int i = 0; i < field->balls.Count(); ++i)
-            EXPECT_EQ(reference->balls.BallAt(i)->angle, field->balls.BallAt(i)->angle)
+        ASSERT_EQ(reference->Balls().Count(), field->Balls().Count()) << where;
+        for (int i = 0; i < field->Balls().Count(); ++i)
+            EXPECT_EQ(reference->Balls().BallAt(i)->angle, field->Balls().BallAt(i)->angle)
                 << where << ", ball " << i;
-        ASSERT_EQ(reference->shots.Count(), field->shots.Count()) << where;
-        for (int i = 0; i < field->shots.Count(); ++i)
-            EXPECT_EQ(reference->shots.SpriteAt(i)->state, field->shots.SpriteAt(i)->state)
+        PlayFieldProbe mine = Probe();
+        PlayFieldProbe theirs(*reference);
+        ASSERT_EQ(theirs.Shots().Count(), mine.Shots().Count()) << where;
+        for (int i = 0; i < mine.Shots().Count(); ++i)
+            EXPECT_EQ(theirs.Shots().SpriteAt(i)->state, mine.Shots().SpriteAt(i)->state)
                 << where << ", shot " << i;
-        ASSERT_EQ(reference->fallingPowerUps.Count(), field->fallingPowerUps.Count()) << where;
-        for (int i = 0; i < field->fallingPowerUps.Count(); ++i) {
-            const CustomPowerUp* a = field->fallingPowerUps.PowerUpAt(i);
-            const CustomPowerUp* b = reference->fallingPowerUps.PowerUpAt(i);
+        ASSERT_EQ(theirs.FallingPowerUps().Count(), mine.FallingPowerUps().Count()) << where;
+        for (int i = 0; i < mine.FallingPowerUps().Count(); ++i) {
+            const CustomPowerUp* a = mine.FallingPowerUps().PowerUpAt(i);
+            const CustomPowerUp* b = theirs.FallingPowerUps().PowerUpAt(i);
             EXPECT_TRUE(a->powerUpKind == b->powerUpKind && a->x == b->x && a->y == b->y)
                 << where << ", power-up " << i;
         }
@@ -164,19 +163,19 @@ TEST_F(PlayFieldBrickScanTest, SameHitsInTheSameOrderAsAScanOfEverySlot)
         for (int step = 0; step < 40; ++step) {
             const std::string where =
                 "scene " + std::to_string(scene) + ", step " + std::to_string(step);
-            const int scoreBefore = field->score;
+            const int scoreBefore = field->Score();
             ASSERT_EQ(ScanEverySlot(*reference), field->HitBricks()) << where;
             ExpectSameOutcome(where);
-            hits += field->score != scoreBefore;
+            hits += field->Score() != scoreBefore;
             for (PlayField* f : {field.get(), reference.get()}) {
-                for (int i = 0; i < f->balls.Count(); ++i)
-                    f->balls.BallAt(i)->Move();
+                for (int i = 0; i < f->Balls().Count(); ++i)
+                    f->Balls().BallAt(i)->Move();
             }
             if (Pick(10) == 0) {
                 const int slot = Pick(PlayField::BrickCount);
-                const BrickSlot brick = field->bricks[Pick(PlayField::BrickCount)];
-                field->bricks[slot] = brick;
-                reference->bricks[slot] = brick;
+                const BrickSlot brick = field->Brick(Pick(PlayField::BrickCount));
+                PutBrick(slot, brick);
+                PlayFieldProbe(*reference).PutBrick(slot, brick);
             }
         }
     }
@@ -208,9 +207,8 @@ TEST_F(PlayFieldBrickScanTest, CompletionCountsOnlyBreakableBricksAboveTheWallRo
     };
     StartScene();
     for (const Case& c : cases) {
-        for (BrickSlot& slot : field->bricks)
-            slot = BrickSlot{};
-        field->bricks[77] = c.brick;
+        Probe().ClearBricks();
+        PutBrick(77, c.brick);
         EXPECT_EQ(c.complete, field->HitBricks()) << c.name;
     }
 }

@@ -55,15 +55,14 @@ void PlayFieldTest::WriteLevel(int number, std::initializer_list<const char*> ro
 void PlayFieldTest::StartScene()
 {
     ASSERT_TRUE(field->BeginLevel(false));
-    field->balls.Clear();
-    field->playState = PlayState::Running;
+    Probe().Balls().Clear();
+    Probe().SetState(PlayState::Running);
 }
 
-BrickSlot& PlayFieldTest::PutBrick(int entry, int kind, int x, int y, int powerUp)
+BrickSlot PlayFieldTest::MakeBrick(int kind, int x, int y, int powerUp)
 {
     const BrickCode* code = FindBrickByKind(kind);
-    BrickSlot& slot = field->bricks[entry];
-    slot = BrickSlot{};
+    BrickSlot slot;
     slot.present = 1;
     slot.kind = kind;
     slot.breakable = code && !code->breakable ? 0 : 1;
@@ -71,6 +70,24 @@ BrickSlot& PlayFieldTest::PutBrick(int entry, int kind, int x, int y, int powerU
     slot.powerUp = powerUp;
     slot.rect = SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 15, 9};
     return slot;
+}
+
+const BrickSlot& PlayFieldTest::PutBrick(int entry, const BrickSlot& brick)
+{
+    Probe().PutBrick(entry, brick);
+    return field->Brick(entry);
+}
+
+const BrickSlot& PlayFieldTest::PutBrick(int entry, int kind, int x, int y, int powerUp)
+{
+    return PutBrick(entry, MakeBrick(kind, x, y, powerUp));
+}
+
+void PlayFieldTest::RemoveBrick(int entry)
+{
+    BrickSlot gone = field->Brick(entry);
+    gone.present = 0;
+    PutBrick(entry, gone);
 }
 
 taBall& PlayFieldTest::PlaceBall(float x, float y, float angle)
@@ -89,7 +106,7 @@ CustomPowerUp& PlayFieldTest::DropPowerUp(int kind, int x, int y)
 
 taBall& PlayFieldTest::Ball(int index)
 {
-    taBall* ball = field->balls.BallAt(index);
+    taBall* ball = field->Balls().BallAt(index);
     if (!ball)
         throw std::runtime_error("no ball at " + std::to_string(index));
     return *ball;
@@ -97,12 +114,12 @@ taBall& PlayFieldTest::Ball(int index)
 
 CustomPowerUp* PlayFieldTest::RunningPowerUp(int kind)
 {
-    return field->activePowerUps.FindKind(kind);
+    return Probe().RunningPowerUps().FindKind(kind);
 }
 
 void PlayFieldTest::Catch(int kind)
 {
-    DropPowerUp(kind, field->paddleX, field->paddleY);
+    DropPowerUp(kind, PaddleX(), PaddleY());
     Step();
 }
 

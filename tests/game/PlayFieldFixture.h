@@ -5,11 +5,15 @@
 //     PutBrick(0, 7, 100, 50);
 //     taBall& ball = PlaceBall(107, 62, 90);
 //     Step();
-//     EXPECT_EQ(45, field->score);
+//     EXPECT_EQ(45, field->Score());
+//
+// What the play field's accessors do not reach, a test sets and reads
+// through Probe().
 #pragma once
 
 #include "MediaFiles.h"
 #include "PlayField.h"
+#include "PlayFieldProbe.h"
 #include "TempDir.h"
 #include "TestApp.h"
 
@@ -33,8 +37,13 @@ protected:
     // A running level with no bricks and no balls, the paddle at its start.
     void StartScene();
     // A present brick of that kind (points and breakability from the code
-    // table) in an entry of the brick table.
-    BrickSlot& PutBrick(int entry, int kind, int x, int y, int powerUp = 0);
+    // table), 15 x 9 pixels with its top-left corner at (x, y).
+    static BrickSlot MakeBrick(int kind, int x, int y, int powerUp = 0);
+    // That brick in an entry of the brick table; the entry as it then stands.
+    const BrickSlot& PutBrick(int entry, const BrickSlot& brick);
+    const BrickSlot& PutBrick(int entry, int kind, int x, int y, int powerUp = 0);
+    // The brick of that entry gone, as a last hit leaves it.
+    void RemoveBrick(int entry);
     // A new ball, centred at (x, y), flying at angle (after SetAngle).
     taBall& PlaceBall(float x, float y, float angle);
     // A falling power-up at (x, y).
@@ -48,6 +57,12 @@ protected:
 
     void Step(int times = 1);
     void Update(int times = 1);
+
+    // The play field's fields, for what its accessors do not reach.
+    PlayFieldProbe Probe() const { return PlayFieldProbe(*field); }
+    // Where the paddle's left edge and top lie.
+    int PaddleX() const { return field->PaddleRect().x; }
+    int PaddleY() const { return field->PaddleRect().y; }
 
     // The test program's own working folder, which outlives the temporary
     // one: screenshots go there.

@@ -17,15 +17,15 @@ TEST_F(PlayFieldLogTest, LevelNameTooLongForThePathIsRefused)
     const std::string longest(242, 'a');
     dir.Write("data/levels/" + longest, Level({"3."}));
     ASSERT_TRUE(field->LoadNamedLevel(longest.c_str()));
-    EXPECT_EQ(3, field->bricks[0].kind);
+    EXPECT_EQ(3, field->Brick(0).kind);
 
     LogTail log;
     const std::string tooLong = longest + "a";
     EXPECT_FALSE(field->LoadNamedLevel(tooLong.c_str()));
-    EXPECT_EQ(PlayState::Leaving, field->playState);
+    EXPECT_EQ(PlayState::Leaving, field->State());
     EXPECT_TRUE(log.Contains("  PlayField::LoadNamedLevel: Level name too long: " + tooLong));
     EXPECT_EQ(1u, log.Lines().size());
-    EXPECT_EQ(3, field->bricks[0].kind);
+    EXPECT_EQ(3, field->Brick(0).kind);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(PlayFieldPaintTest, ReadyShowsHudBricksBallPaddleAndBothMessages)
 {
     WriteLevel(1, {"1.4.#.", "", "..7."});
     ASSERT_TRUE(field->BeginLevel(true));
-    field->shownFps = 60;
+    field->ShowFrameRate(60, true);
     Paint("ready.bmp");
 
     EXPECT_GT(LitPixels(10, 0, 40, 16), 20) << "Level";
@@ -65,7 +65,7 @@ TEST_F(PlayFieldPaintTest, LoadingLevelShowsOnlyTheHudAndItsMessage)
 {
     WriteLevel(1, {"1.4.#."});
     ASSERT_TRUE(field->BeginLevel(true));
-    field->playState = PlayState::LoadingLevel;
+    Probe().SetState(PlayState::LoadingLevel);
     Paint("loading.bmp");
 
     EXPECT_GT(LitPixels(10, 0, 40, 16), 20) << "Level";
@@ -88,7 +88,7 @@ class MessageTest : public PlayFieldPaintTest, public testing::WithParamInterfac
 TEST_P(MessageTest, EachStateShowsItsMessage)
 {
     StartScene();
-    field->playState = GetParam().state;
+    Probe().SetState(GetParam().state);
     Paint("message" + std::to_string(static_cast<int>(GetParam().state)) + ".bmp");
     const MessageCase& c = GetParam();
     if (c.w > 0) {
@@ -112,7 +112,7 @@ TEST_F(PlayFieldPaintTest, SpritesAndRunningPowerUpsAreDrawn)
     PlaceBall(60, 100, 270);
     Catch(SingleShot);
     app->Hold(PlayField::KeyFire);
-    field->lastShotTicks = SDL_GetTicks() - 200;
+    Probe().SetLastShotTicks(SDL_GetTicks() - 200);
     Step();
     DropPowerUp(IronBall, 50, 150);
     Paint("sprites.bmp");

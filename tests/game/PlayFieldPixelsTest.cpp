@@ -85,44 +85,45 @@ protected:
             if (!hud.shown || field.get()->*hud.shown)
                 text(bigFont, hud.numberX, PlayField::HudY,
                      std::to_string(field.get()->*hud.number));
-        if (field->playState == PlayState::LoadingLevel) {
-            for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
+        if (field->State() == PlayState::LoadingLevel) {
+            for (const PlayField::PlacedText& message : PlayField::Message(field->State()))
                 text(bigFont, message.x, message.y, field->MessageText(message));
             return;
         }
-        for (int i = 0; i < field->activePowerUps.Count(); ++i) {
-            CustomPowerUp* powerUp = field->activePowerUps.PowerUpAt(i);
+        for (int i = 0; i < Probe().RunningPowerUps().Count(); ++i) {
+            CustomPowerUp* powerUp = Probe().RunningPowerUps().PowerUpAt(i);
             const int y = PlayField::RunningY(i);
             powerUp->SetPosition(PlayField::RunningX, y);
             powerUp->Draw(expected);
             text(smallFont, PlayField::RunningCountX, y + PlayField::RunningCountDrop,
                  std::to_string(powerUp->Remaining()));
         }
-        for (const BrickSlot& brick : field->bricks) {
+        for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
+            const BrickSlot& brick = field->Brick(slot);
             if (brick.present != 1 || brick.kind == 0)
                 continue;
             const SDL_Rect& r = brick.rect;
-            for (int i = 0; i < field->balls.Count(); ++i)
-                if (field->balls.BallAt(i)->HitSide(r) != BallSide::NoHit)
+            for (int i = 0; i < field->Balls().Count(); ++i)
+                if (field->Balls().BallAt(i)->HitSide(r) != BallSide::NoHit)
                     rectangleColor(expected, r.x, r.y, static_cast<Sint16>(r.x + r.w),
                                    static_cast<Sint16>(r.y + r.h), 0xFFFF0000);
             if (brick.kind >= 1 && brick.kind <= FixedBrickKind)
-                image(field->brickImages[brick.kind - 1], r.x, r.y);
+                image(Probe().BrickImage(brick.kind), r.x, r.y);
         }
-        for (int i = 0; i < field->shots.Count(); ++i) {
-            fwSDLSprite* shot = field->shots.SpriteAt(i);
+        for (int i = 0; i < Probe().Shots().Count(); ++i) {
+            fwSDLSprite* shot = Probe().Shots().SpriteAt(i);
             if (shot->state == fwSDLSprite::Alive)
                 shot->Draw(expected);
         }
-        for (int i = 0; i < field->fallingPowerUps.Count(); ++i) {
-            CustomPowerUp* powerUp = field->fallingPowerUps.PowerUpAt(i);
+        for (int i = 0; i < Probe().FallingPowerUps().Count(); ++i) {
+            CustomPowerUp* powerUp = Probe().FallingPowerUps().PowerUpAt(i);
             if (powerUp->state == fwSDLSprite::Alive)
                 powerUp->Draw(expected);
         }
-        for (int i = 0; i < field->balls.Count(); ++i)
-            field->balls.BallAt(i)->Draw(expected);
-        image(field->paddleImage, field->paddleX, field->paddleY);
-        for (const PlayField::PlacedText& message : PlayField::Message(field->playState))
+        for (int i = 0; i < field->Balls().Count(); ++i)
+            field->Balls().BallAt(i)->Draw(expected);
+        image(Probe().PaddleImage(), PaddleX(), PaddleY());
+        for (const PlayField::PlacedText& message : PlayField::Message(field->State()))
             text(bigFont, message.x, message.y, field->MessageText(message));
     }
 
@@ -153,10 +154,10 @@ protected:
     // falling power-ups.
     void MakeScene()
     {
-        field->balls.Clear();
-        field->shots.Clear();
-        field->fallingPowerUps.Clear();
-        field->activePowerUps.Clear();
+        Probe().Balls().Clear();
+        Probe().Shots().Clear();
+        Probe().FallingPowerUps().Clear();
+        Probe().RunningPowerUps().Clear();
         for (int slot = 0; slot < PlayField::BrickCount; ++slot) {
             BrickSlot brick;
             if ((slot < 200 && Pick(6) != 0) || Pick(50) == 0) {
@@ -170,34 +171,26 @@ protected:
                                  : SDL_Rect{static_cast<Sint16>(Pick(360) - 20),
                                             static_cast<Sint16>(Pick(280) - 20), 15, 9};
             }
-            field->bricks[slot] = brick;
+            PutBrick(slot, brick);
         }
         for (int i = 1 + Pick(4); i > 0; --i)
             PlaceBall(static_cast<float>(Pick(300) + 10), static_cast<float>(Pick(120) + 25),
                       static_cast<float>(Pick(360)));
         for (int i = Pick(5); i > 0; --i) {
-            auto shot = std::make_unique<taSprite>();
-            shot->SetImage(field->fireImage.get(), 1, 0);
-            shot->SetPosition(Pick(320), Pick(200) + 20);
-            shot->SetSize(8, 12);
-            shot->SetVelocity(0, -2);
-            shot->SetAlive();
-            field->shots.Add(std::move(shot));
+            const int x = Pick(320);
+            field->AddShot(x, Pick(200) + 20);
         }
         for (int i = Pick(5); i > 0; --i) {
-            const CustomPowerUp* spawned = field->SpawnPowerUp(1 + Pick(6), 0, 0);
-            std::unique_ptr<CustomPowerUp> powerUp =
-                field->fallingPowerUps.TakeAt(field->fallingPowerUps.IndexOf(spawned));
-            powerUp->Activate(Pick(40));
-            field->activePowerUps.Add(std::move(powerUp));
+            const int kind = 1 + Pick(6);
+            field->RunPowerUp(kind, Pick(40));
         }
         for (int i = Pick(3); i > 0; --i)
             DropPowerUp(1 + Pick(6), Pick(300), Pick(200) + 20);
-        field->score = Pick(100000);
-        field->levelNumber = 1 + Pick(30);
-        field->lives = Pick(5);
-        field->shownFps = Pick(70);
-        field->playState = PlayState::Running;
+        Probe().SetScore(Pick(100000));
+        Probe().SetLevelNumber(1 + Pick(30));
+        Probe().SetLives(Pick(5));
+        field->ShowFrameRate(Pick(70), true);
+        Probe().SetState(PlayState::Running);
     }
 
     // One of the ways a scene changes between frames.
@@ -208,21 +201,23 @@ protected:
         case 1:
         case 2: Step(); break; // balls and shots hit bricks
         case 3: {              // a brick written directly, elsewhere
-            BrickSlot& brick = field->bricks[Pick(PlayField::BrickCount)];
+            const int slot = Pick(PlayField::BrickCount);
+            BrickSlot brick = field->Brick(slot);
             brick.present = 1;
             brick.kind = 1 + Pick(10);
             brick.rect.x = static_cast<Sint16>(Pick(340) - 10);
             brick.rect.y = static_cast<Sint16>(Pick(250) - 10);
+            PutBrick(slot, brick);
             break;
         }
-        case 4: field->bricks[Pick(200)].present = 0; break;
+        case 4: RemoveBrick(Pick(200)); break;
         case 5: SetBackground(static_cast<Background>(Pick(3))); break;
-        case 6: field->score += 15 * Pick(3); break;
+        case 6: Probe().SetScore(field->Score() + 15 * Pick(3)); break;
         default: {
             static const PlayState states[] = {PlayState::Running, PlayState::Ready,
                                                PlayState::Paused, PlayState::GameOver,
                                                PlayState::LoadingLevel};
-            field->playState = states[Pick(5)];
+            Probe().SetState(states[Pick(5)]);
             break;
         }
         }
@@ -239,10 +234,10 @@ protected:
                                           std::to_string(frame));
                 if (HasFatalFailure())
                     return;
-                if (field->playState == PlayState::Running || Pick(3) == 0)
+                if (field->State() == PlayState::Running || Pick(3) == 0)
                     Change();
-                if (field->playState != PlayState::Running && Pick(2) == 0)
-                    field->playState = PlayState::Running;
+                if (field->State() != PlayState::Running && Pick(2) == 0)
+                    Probe().SetState(PlayState::Running);
             }
         }
     }
@@ -271,7 +266,7 @@ TEST_F(PlayFieldPixelsTest, WallAndNextLevelAsDrawnPlainly)
     ASSERT_TRUE(field->BeginLevel(true));
     SetBackground(Background::Noise);
     ExpectFrameAsDrawnPlainly("ready");
-    field->playState = PlayState::Running;
+    Probe().SetState(PlayState::Running);
     Catch(Wall);
     ExpectFrameAsDrawnPlainly("wall");
     field->NextLevel(*app);
@@ -307,7 +302,7 @@ TEST_F(PlayFieldPixelsTest, ColourKeyedBrickImageAsDrawnPlainly)
 {
     StartScene();
     RunScenes(1, 5, "plain");
-    field->brickImages[0].SetColorKey(0xF0, 0, 0);
+    Probe().BrickImage(1).SetColorKey(0xF0, 0, 0);
     RunScenes(2, 10, "keyed");
 }
 
@@ -317,18 +312,18 @@ TEST_F(PlayFieldPixelsTest, BrickPictureChangedInPlaceIsDrawnAsItIsNow)
 {
     StartScene();
     MakeScene();
-    field->playState = PlayState::Running;
+    Probe().SetState(PlayState::Running);
     SetBackground(Background::Noise);
     ExpectFrameAsDrawnPlainly("before");
     for (int reload = 0; reload < 4; ++reload) {
         const std::string file = "data/images/other" + std::to_string(reload) + ".png";
         WriteSolidBmp(file, PlayFieldMedia::BrickWidth, PlayFieldMedia::BrickHeight,
                       0x203040 * (reload + 1));
-        ASSERT_TRUE(field->brickImages[1].LoadFromFile(file.c_str()));
+        ASSERT_TRUE(Probe().BrickImage(2).LoadFromFile(file.c_str()));
         ExpectFrameAsDrawnPlainly("reloaded " + std::to_string(reload));
     }
     const Uint32 color = PlayFieldMedia::BrickColor(1);
-    field->brickImages[0].SetColorKey(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF);
+    Probe().BrickImage(1).SetColorKey(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF);
     ExpectFrameAsDrawnPlainly("keyed");
 }
 

@@ -82,12 +82,12 @@ TEST_P(BounceTest, LongRallyAddsASmallTurnWithinTheBand)
     GameClock::Simulate(1000);
     for (int round = 0; round < 20; ++round) {
         StartScene();
-        field->stepsSinceHit = PlayField::RallySteps - 1;
+        Probe().SetStepsSinceHit(PlayField::RallySteps - 1);
         taBall& plain = PlaceBall(c.x, c.y, c.angle);
         field->BounceOffPaddle(plain, field->PaddleRect());
         ASSERT_FLOAT_EQ(c.endAngle, plain.angle) << c.name;
 
-        field->stepsSinceHit = PlayField::RallySteps;
+        Probe().SetStepsSinceHit(PlayField::RallySteps);
         taBall& turned = PlaceBall(c.x, c.y, c.angle);
         field->BounceOffPaddle(turned, field->PaddleRect());
         const float turn = std::fabs(turned.angle - c.endAngle);
@@ -117,22 +117,17 @@ TEST_P(RallyHitTest, OnlyABreakableBrickEndsTheRally)
 {
     const RallyHitCase& c = GetParam();
     StartScene();
-    field->stepsSinceHit = PlayField::RallySteps + 10;
-    BrickSlot& brick = PutBrick(0, c.kind, 100, 50);
+    Probe().SetStepsSinceHit(PlayField::RallySteps + 10);
+    PutBrick(0, c.kind, 100, 50);
     if (c.byShot) {
-        auto shot = std::make_unique<taSprite>();
-        shot->SetImage(field->fireImage.get(), 1, 0);
-        shot->SetPosition(104, 52);
-        shot->SetSize(8, 12);
-        shot->SetAlive();
-        field->shots.Add(std::move(shot));
+        field->AddShot(104, 52);
         field->HitBricks();
-        ASSERT_EQ(fwSDLSprite::Dead, field->shots.SpriteAt(0)->state) << "the shot hit";
+        ASSERT_EQ(fwSDLSprite::Dead, Probe().Shots().SpriteAt(0)->state) << "the shot hit";
     } else {
         taBall& ball = PlaceBall(107, 61, 80);
-        field->BallHitsBrick(ball, brick);
+        field->BallHitsBrick(ball, 0);
     }
-    EXPECT_EQ(c.stepsAfter, field->stepsSinceHit) << c.name;
+    EXPECT_EQ(c.stepsAfter, field->StepsSinceHit()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,18 +155,18 @@ TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilANewBallIsServed)
     PutBrick(0, 3, 1, 21);
     PlaceBall(150, 100, 60);
     Step(5);
-    EXPECT_EQ(5, field->stepsSinceHit);
+    EXPECT_EQ(5, field->StepsSinceHit());
     ASSERT_TRUE(field->BeginLevel(true));
-    EXPECT_EQ(0, field->stepsSinceHit);
+    EXPECT_EQ(0, field->StepsSinceHit());
 
-    field->playState = PlayState::Running;
-    field->lives = 3;
-    field->stepsSinceHit = PlayField::RallySteps + 10;
-    field->balls.Clear();
+    Probe().SetState(PlayState::Running);
+    Probe().SetLives(3);
+    Probe().SetStepsSinceHit(PlayField::RallySteps + 10);
+    Probe().Balls().Clear();
     Step();
-    ASSERT_EQ(PlayState::Ready, field->playState) << "the ball was lost and a new one waits";
-    EXPECT_EQ(2, field->lives);
-    EXPECT_EQ(0, field->stepsSinceHit);
+    ASSERT_EQ(PlayState::Ready, field->State()) << "the ball was lost and a new one waits";
+    EXPECT_EQ(2, field->Lives());
+    EXPECT_EQ(0, field->StepsSinceHit());
 }
 
 TEST_F(PlayFieldStepTest, BallAwayFromThePaddleIsNotTouched)
@@ -206,12 +201,12 @@ TEST_P(BrickDamageTest, OneHitDamagesAndScores)
 {
     const DamageCase& c = GetParam();
     StartScene();
-    BrickSlot& brick = PutBrick(0, c.kind, 100, 50);
+    const BrickSlot& brick = PutBrick(0, c.kind, 100, 50);
     taBall& ball = PlaceBall(107, 61, 80);
-    field->BallHitsBrick(ball, brick);
+    field->BallHitsBrick(ball, 0);
     EXPECT_EQ(c.kindAfter, brick.kind) << "kind " << c.kind;
     EXPECT_EQ(c.presentAfter, brick.present) << "kind " << c.kind;
-    EXPECT_EQ(c.score, field->score) << "kind " << c.kind;
+    EXPECT_EQ(c.score, field->Score()) << "kind " << c.kind;
     EXPECT_FLOAT_EQ(280, ball.angle) << "reflected off the bottom";
 }
 
@@ -233,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, BrickDamageTest, testing::ValuesIn(D
 TEST_F(PlayFieldStepTest, BallMissingTheBrickChangesNothing)
 {
     StartScene();
-    BrickSlot& brick = PutBrick(0, 4, 100, 50, LowerSpeed);
+    const BrickSlot& brick = PutBrick(0, 4, 100, 50, LowerSpeed);
     taBall& ball = PlaceBall(107, 63, 80);
-    field->BallHitsBrick(ball, brick);
+    field->BallHitsBrick(ball, 0);
     EXPECT_EQ(4, brick.kind);
     EXPECT_EQ(LowerSpeed, brick.powerUp);
-    EXPECT_EQ(0, field->score);
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    EXPECT_EQ(0, field->Score());
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
 }
 
 struct ReleaseCase {
@@ -258,13 +253,13 @@ class PowerUpReleaseTest : public PlayFieldTest, public testing::WithParamInterf
 TEST_P(PowerUpReleaseTest, FirstContactReleasesThePowerUpBelowTheBrick)
 {
     StartScene();
-    BrickSlot& brick = PutBrick(0, GetParam().kind, 100, 50, GetParam().powerUp);
+    const BrickSlot& brick = PutBrick(0, GetParam().kind, 100, 50, GetParam().powerUp);
     const int points = brick.points;
     taBall& ball = PlaceBall(107, 61, 80);
-    field->BallHitsBrick(ball, brick);
+    field->BallHitsBrick(ball, 0);
 
-    ASSERT_EQ(1, field->fallingPowerUps.Count());
-    CustomPowerUp* released = field->fallingPowerUps.PowerUpAt(0);
+    ASSERT_EQ(1, Probe().FallingPowerUps().Count());
+    CustomPowerUp* released = Probe().FallingPowerUps().PowerUpAt(0);
     EXPECT_EQ(GetParam().powerUp, released->powerUpKind);
     EXPECT_EQ(100, released->GetRect().x);
     EXPECT_EQ(59, released->GetRect().y);
@@ -274,9 +269,9 @@ TEST_P(PowerUpReleaseTest, FirstContactReleasesThePowerUpBelowTheBrick)
     EXPECT_EQ(fwSDLSprite::Alive, released->state);
     EXPECT_EQ(0, brick.powerUp);
 
-    field->BallHitsBrick(ball, brick);
-    EXPECT_EQ(1, field->fallingPowerUps.Count());
-    EXPECT_EQ(2 * points, field->score);
+    field->BallHitsBrick(ball, 0);
+    EXPECT_EQ(1, Probe().FallingPowerUps().Count());
+    EXPECT_EQ(2 * points, field->Score());
 }
 
 const ReleaseCase ReleaseCases[] = {
@@ -290,10 +285,10 @@ INSTANTIATE_TEST_SUITE_P(PlayFieldStepTest, PowerUpReleaseTest, testing::ValuesI
 TEST_F(PlayFieldStepTest, UnknownPowerUpValueIsDroppedWithoutASprite)
 {
     StartScene();
-    BrickSlot& brick = PutBrick(0, 4, 100, 50, 9);
+    const BrickSlot& brick = PutBrick(0, 4, 100, 50, 9);
     taBall& ball = PlaceBall(107, 61, 80);
-    field->BallHitsBrick(ball, brick);
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    field->BallHitsBrick(ball, 0);
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
     EXPECT_EQ(0, brick.powerUp);
 }
 
@@ -308,9 +303,9 @@ TEST_F(PlayFieldStepTest, TwoBricksSideBySideCancelTheReflection)
     PlaceBall(114.2f, 63, 60);
     Step();
     EXPECT_FLOAT_EQ(60, Ball().angle);
-    EXPECT_EQ(1, field->bricks[0].kind);
-    EXPECT_EQ(1, field->bricks[1].kind);
-    EXPECT_EQ(60, field->score);
+    EXPECT_EQ(1, field->Brick(0).kind);
+    EXPECT_EQ(1, field->Brick(1).kind);
+    EXPECT_EQ(60, field->Score());
 }
 
 TEST_F(PlayFieldStepTest, IronBallPassesThroughAThreeHitBrick)
@@ -322,12 +317,12 @@ TEST_F(PlayFieldStepTest, IronBallPassesThroughAThreeHitBrick)
     const int expectedKinds[] = {4, 1};
     for (int hit = 1; hit <= 2; ++hit) {
         Step();
-        EXPECT_EQ(45 * hit, field->score);
-        EXPECT_EQ(expectedKinds[hit - 1], field->bricks[0].kind);
+        EXPECT_EQ(45 * hit, field->Score());
+        EXPECT_EQ(expectedKinds[hit - 1], field->Brick(0).kind);
     }
     Step();
-    EXPECT_EQ(135, field->score);
-    EXPECT_EQ(0, field->bricks[0].present);
+    EXPECT_EQ(135, field->Score());
+    EXPECT_EQ(0, field->Brick(0).present);
     EXPECT_FLOAT_EQ(80, Ball().angle);
 }
 
@@ -340,23 +335,26 @@ TEST_F(PlayFieldStepTest, FixedBrickStillReflectsAnIronBall)
     ball.iron = 1;
     Step();
     EXPECT_FLOAT_EQ(280, Ball().angle);
-    EXPECT_EQ(0, field->score);
-    EXPECT_EQ(1, field->bricks[0].present);
+    EXPECT_EQ(0, field->Score());
+    EXPECT_EQ(1, field->Brick(0).present);
 }
 
 TEST_F(PlayFieldStepTest, BricksOfKindZeroOrAbsentTakeNoPart)
 {
     StartScene();
-    PutBrick(0, 1, 100, 50).kind = 0;    // present, but an unknown brick code
-    PutBrick(1, 1, 100, 50).present = 0; // a power-up on an empty cell
-    field->bricks[1].powerUp = ExtraBall;
+    BrickSlot unknown = MakeBrick(1, 100, 50);
+    unknown.kind = 0; // present, but an unknown brick code
+    PutBrick(0, unknown);
+    BrickSlot empty = MakeBrick(1, 100, 50, ExtraBall);
+    empty.present = 0; // a power-up on an empty cell
+    PutBrick(1, empty);
     PutBrick(2, 1, 200, 100); // keeps the level open
     PlaceBall(107, 63, 80);
     Step();
     EXPECT_FLOAT_EQ(80, Ball().angle);
-    EXPECT_EQ(0, field->score);
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
-    EXPECT_EQ(PlayState::Running, field->playState);
+    EXPECT_EQ(0, field->Score());
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
+    EXPECT_EQ(PlayState::Running, field->State());
 }
 
 struct PaddleKeysCase {
@@ -374,13 +372,13 @@ TEST_P(PaddleKeysTest, MovesThreePixelsWithinTheScreen)
     const PaddleKeysCase& c = GetParam();
     StartScene();
     PlaceBall(50, 100, 45);
-    field->paddleX = c.startX;
+    Probe().SetPaddleX(c.startX);
     if (c.left)
         app->Hold(PlayField::KeyLeft);
     if (c.right)
         app->Hold(PlayField::KeyRight);
     Step();
-    EXPECT_EQ(c.endX, field->paddleX) << c.name;
+    EXPECT_EQ(c.endX, PaddleX()) << c.name;
 }
 
 const PaddleKeysCase PaddleKeysCases[] = {

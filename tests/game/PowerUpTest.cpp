@@ -24,12 +24,12 @@ protected:
     void Fire()
     {
         app->Hold(PlayField::KeyFire);
-        field->lastShotTicks = SDL_GetTicks() - 200;
+        Probe().SetLastShotTicks(SDL_GetTicks() - 200);
         Step();
         app->Release(PlayField::KeyFire);
     }
-    int ShotCount() const { return field->shots.Count(); }
-    fwSDLSprite& Shot(int index) { return *field->shots.SpriteAt(index); }
+    int ShotCount() const { return Probe().Shots().Count(); }
+    fwSDLSprite& Shot(int index) { return *Probe().Shots().SpriteAt(index); }
 };
 
 TEST_F(PowerUpTest, CountsShotsOrSecondsAndRefreshes)
@@ -89,16 +89,16 @@ TEST_P(CatchTest, AppliesTheEffectOfItsKind)
 {
     const CatchCase& c = GetParam();
     Catch(c.kind);
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
     CustomPowerUp* running = RunningPowerUp(c.kind);
     ASSERT_EQ(c.runs, running != nullptr) << "kind " << c.kind;
-    EXPECT_EQ(c.runs ? 1 : 0, field->activePowerUps.Count());
+    EXPECT_EQ(c.runs ? 1 : 0, Probe().RunningPowerUps().Count());
     if (running) {
         EXPECT_EQ(c.remaining, running->Remaining());
     }
     EXPECT_FLOAT_EQ(c.speedDelta, Ball(0).speedDelta);
     EXPECT_EQ(c.iron, Ball(0).iron);
-    EXPECT_EQ(c.balls, field->balls.Count());
+    EXPECT_EQ(c.balls, field->Balls().Count());
 }
 
 const CatchCase CatchCases[] = {
@@ -116,7 +116,7 @@ TEST_F(PowerUpTest, ExtraBallStartsAboveThePaddleCentreWithoutEffects)
 {
     Catch(LowerSpeed);
     Catch(ExtraBall);
-    ASSERT_EQ(2, field->balls.Count());
+    ASSERT_EQ(2, field->Balls().Count());
     taBall& extra = Ball(1);
     EXPECT_FLOAT_EQ(153, extra.x);
     EXPECT_FLOAT_EQ(220, extra.y);
@@ -131,7 +131,7 @@ TEST_F(PowerUpTest, SameKindAgainRefreshesTheRunningOne)
     Catch(LowerSpeed);
     RunningPowerUp(LowerSpeed)->remaining = 12;
     Catch(LowerSpeed);
-    EXPECT_EQ(1, field->activePowerUps.Count());
+    EXPECT_EQ(1, Probe().RunningPowerUps().Count());
     EXPECT_EQ(30, RunningPowerUp(LowerSpeed)->Remaining());
     EXPECT_FLOAT_EQ(-1, Ball().speedDelta);
 }
@@ -140,8 +140,8 @@ TEST_F(PowerUpTest, FasterSpeedEndsLowerSpeed)
 {
     Catch(LowerSpeed);
     Catch(FasterSpeed);
-    ASSERT_EQ(1, field->activePowerUps.Count());
-    EXPECT_EQ(FasterSpeed, field->activePowerUps.PowerUpAt(0)->powerUpKind);
+    ASSERT_EQ(1, Probe().RunningPowerUps().Count());
+    EXPECT_EQ(FasterSpeed, Probe().RunningPowerUps().PowerUpAt(0)->powerUpKind);
 
     const float y = Ball().y;
     Step();
@@ -150,12 +150,12 @@ TEST_F(PowerUpTest, FasterSpeedEndsLowerSpeed)
 
 TEST_F(PowerUpTest, TwoCaughtInOneStepAreBothAppliedInOrder)
 {
-    DropPowerUp(IronBall, field->paddleX, field->paddleY);
-    DropPowerUp(SingleShot, field->paddleX + 10, field->paddleY);
+    DropPowerUp(IronBall, PaddleX(), PaddleY());
+    DropPowerUp(SingleShot, PaddleX() + 10, PaddleY());
     Step();
-    ASSERT_EQ(2, field->activePowerUps.Count());
-    EXPECT_EQ(IronBall, field->activePowerUps.PowerUpAt(0)->powerUpKind);
-    EXPECT_EQ(SingleShot, field->activePowerUps.PowerUpAt(1)->powerUpKind);
+    ASSERT_EQ(2, Probe().RunningPowerUps().Count());
+    EXPECT_EQ(IronBall, Probe().RunningPowerUps().PowerUpAt(0)->powerUpKind);
+    EXPECT_EQ(SingleShot, Probe().RunningPowerUps().PowerUpAt(1)->powerUpKind);
     EXPECT_EQ(1, Ball().iron);
 }
 
@@ -163,7 +163,7 @@ TEST_F(PowerUpTest, WallIsBuiltAndRebuilt)
 {
     Catch(Wall);
     for (int i = 0; i < 20; ++i) {
-        const BrickSlot& brick = field->bricks[300 + i];
+        const BrickSlot& brick = field->Brick(300 + i);
         EXPECT_EQ(1, brick.present);
         EXPECT_EQ(1, brick.kind);
         EXPECT_EQ(1, brick.breakable);
@@ -173,27 +173,27 @@ TEST_F(PowerUpTest, WallIsBuiltAndRebuilt)
         EXPECT_EQ(15, brick.rect.w);
         EXPECT_EQ(9, brick.rect.h);
     }
-    field->bricks[305].present = 0;
+    RemoveBrick(305);
     Catch(Wall);
-    EXPECT_EQ(1, field->bricks[305].present);
+    EXPECT_EQ(1, field->Brick(305).present);
 }
 
 TEST_F(PowerUpTest, WallDoesNotHoldTheLevelOpen)
 {
     Catch(Wall);
-    field->bricks[0].present = 0;
+    RemoveBrick(0);
     Step();
-    EXPECT_EQ(PlayState::LoadingLevel, field->playState);
+    EXPECT_EQ(PlayState::LoadingLevel, field->State());
 }
 
 TEST_F(PowerUpTest, MissedPowerUpIsKilledBelowTheScreen)
 {
     DropPowerUp(IronBall, 10, 240);
     Step();
-    ASSERT_EQ(1, field->fallingPowerUps.Count());
-    EXPECT_FLOAT_EQ(241, field->fallingPowerUps.PowerUpAt(0)->y);
+    ASSERT_EQ(1, Probe().FallingPowerUps().Count());
+    EXPECT_FLOAT_EQ(241, Probe().FallingPowerUps().PowerUpAt(0)->y);
     Step();
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
 }
 
 TEST_F(PowerUpTest, ShotLeavesThePaddleThroughTheGate)
@@ -209,7 +209,7 @@ TEST_F(PowerUpTest, ShotLeavesThePaddleThroughTheGate)
 
     // The gate just opened: no second shot however long the key is held.
     app->Hold(PlayField::KeyFire);
-    field->lastShotTicks = SDL_GetTicks();
+    Probe().SetLastShotTicks(SDL_GetTicks());
     Step();
     EXPECT_EQ(1, ShotCount());
     EXPECT_FLOAT_EQ(210, Shot(0).y);
@@ -219,10 +219,10 @@ TEST_F(PowerUpTest, GateRestartsWithoutTheFireKey)
 {
     Catch(SingleShot);
     const Uint32 before = SDL_GetTicks() - 200;
-    field->lastShotTicks = before;
+    Probe().SetLastShotTicks(before);
     Step();
     EXPECT_EQ(0, ShotCount());
-    EXPECT_NE(before, field->lastShotTicks);
+    EXPECT_NE(before, Probe().LastShotTicks());
     EXPECT_EQ(10, RunningPowerUp(SingleShot)->Remaining());
 }
 
@@ -255,15 +255,15 @@ TEST_P(ShotHitTest, BrickStopsTheShot)
 {
     const ShotHitCase& c = GetParam();
     Catch(SingleShot);
-    BrickSlot& brick = PutBrick(1, c.kind, 150, 190, c.powerUp);
+    const BrickSlot& brick = PutBrick(1, c.kind, 150, 190, c.powerUp);
     Fire();
     Step(20);
     EXPECT_EQ(0, ShotCount());
     EXPECT_EQ(c.kindAfter, brick.kind);
     EXPECT_EQ(c.presentAfter, brick.present);
-    EXPECT_EQ(c.score, field->score);
+    EXPECT_EQ(c.score, field->Score());
     EXPECT_EQ(c.powerUp, brick.powerUp);
-    EXPECT_EQ(0, field->fallingPowerUps.Count());
+    EXPECT_EQ(0, Probe().FallingPowerUps().Count());
 }
 
 const ShotHitCase ShotHitCases[] = {
@@ -319,7 +319,7 @@ TEST_F(PowerUpTest, EffectsGoToWhicheverBallIsFirst)
     // The first ball leaves the field; the extra ball is first from then on.
     Ball(0).y = 249;
     Step();
-    ASSERT_EQ(1, field->balls.Count());
+    ASSERT_EQ(1, field->Balls().Count());
     Catch(IronBall);
     EXPECT_EQ(1, Ball(0).iron);
 }

@@ -72,7 +72,7 @@ TEST_F(SettingsTest, VanishedSkinUsesTheDefaultImagesUntilTheOptionsMenuDropsIt)
 
     app->state = App::NewGame;
     Frame();
-    EXPECT_STREQ("data/images/paddle.png", app->playField.paddleImage.Path());
+    EXPECT_STREQ("data/images/paddle.png", FieldProbe().PaddleImage().Path());
 }
 
 struct BoolValue {

@@ -165,6 +165,14 @@ void TarvolinAppTest::OpenOptions(int row)
     app->optionsItem = row;
 }
 
+void TarvolinAppTest::StartGame()
+{
+    app->mainMenuItem = 0;
+    Press(Key::Select);
+    Frame(3);
+    ASSERT_EQ(TarvolinApp::Playing, app->state);
+}
+
 testing::AssertionResult TarvolinAppTest::Shows(SDL_Rect region,
                                                 std::initializer_list<TextAt> texts) const
 {

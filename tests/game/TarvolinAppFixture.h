@@ -16,6 +16,7 @@
 
 #include "ConsoleKeys.h"
 #include "HeldKeys.h"
+#include "PlayFieldProbe.h"
 #include "TarvolinApp.h"
 #include "TempDir.h"
 
@@ -122,6 +123,11 @@ protected:
     void Hold(std::initializer_list<int> keys, int frames);
     // From the main menu into the options menu, on that row.
     void OpenOptions(int row = 0);
+    // From the main menu into a game of level 1, its ball waiting for the
+    // start key.
+    void StartGame();
+    // The play field's fields, for what its accessors do not reach.
+    PlayFieldProbe FieldProbe() const { return PlayFieldProbe(app->playField); }
 
     // A text as a screen draws it.
     struct TextAt {

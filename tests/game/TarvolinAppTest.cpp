@@ -58,7 +58,7 @@ TEST_F(TarvolinAppTest, LoadingScreenShowsSixFramesAndLoadsEverything)
     EXPECT_TRUE(app->menuFont.IsReady());
     EXPECT_TRUE(app->arrow.loaded);
     EXPECT_TRUE(app->gameOverSound.loaded);
-    EXPECT_TRUE(app->playField.paddleImage.loaded);
+    EXPECT_TRUE(FieldProbe().PaddleImage().loaded);
     EXPECT_EQ(3, app->music.Count());
 
     // Each frame shows one block more over the background and stands for
@@ -125,7 +125,7 @@ TEST_F(TarvolinAppTest, WithoutTheProgressImageNothingLoadsAndTheMenusStillRun)
     EXPECT_FALSE(app->quit);
     EXPECT_FALSE(app->titleFont.IsReady());
     EXPECT_FALSE(app->arrow.loaded);
-    EXPECT_FALSE(app->playField.paddleImage.loaded);
+    EXPECT_FALSE(FieldProbe().PaddleImage().loaded);
     EXPECT_EQ(0, app->music.Count());
     EXPECT_EQ(App::MainMenu, app->state);
 
@@ -178,9 +178,9 @@ TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
     EXPECT_EQ(App::StartLevel, app->state);
     Frame();
     EXPECT_EQ(App::Playing, app->state);
-    EXPECT_EQ(PlayState::Ready, app->playField.playState);
-    EXPECT_EQ(1, app->playField.levelNumber);
-    EXPECT_EQ(1, app->playField.autoPlay);
+    EXPECT_EQ(PlayState::Ready, app->playField.State());
+    EXPECT_EQ(1, app->playField.LevelNumber());
+    EXPECT_TRUE(FieldProbe().ComputerPlayer());
 
     Frame();
     EXPECT_TRUE(Drawn(0, 220, 320, 20)) << "the paddle is drawn";
@@ -200,7 +200,7 @@ TEST_F(TarvolinAppTest, MissingFirstLevelReturnsToTheMenu)
     ASSERT_EQ(App::StartLevel, app->state);
     // The play field's first update, in the same frame, ends play.
     Frame();
-    EXPECT_EQ(PlayState::Leaving, app->playField.playState);
+    EXPECT_EQ(PlayState::Leaving, app->playField.State());
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_FALSE(app->quit);
 }
@@ -212,7 +212,7 @@ TEST_F(TarvolinAppTest, NewGameLoadsTheChosenSkin)
     Load();
     Press(Key::Select);
     Frame(2);
-    EXPECT_STREQ("data/images/neon/paddle.png", app->playField.paddleImage.Path());
+    EXPECT_STREQ("data/images/neon/paddle.png", FieldProbe().PaddleImage().Path());
 }
 
 TEST_F(TarvolinAppTest, NewGameWithFailingSkinMediaQuits)
@@ -267,7 +267,7 @@ TEST_F(TarvolinAppTest, ChordElsewhereReturnsToTheMainMenu)
     Hold({Key::A, Key::B}, 1);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
-    EXPECT_EQ(PlayState::Ready, app->playField.playState) << "the play field is not told";
+    EXPECT_EQ(PlayState::Ready, app->playField.State()) << "the play field is not told";
 }
 
 // A player holds a chord for a tenth of a second or more: still held when
@@ -344,9 +344,9 @@ TEST_F(TarvolinAppTest, NamedLevelIsPlayedAtOnceAndAgainAfterPlayEnds)
     Load({"--level=mine.lvl"});
     Frame(3);
     ASSERT_EQ(App::Playing, app->state);
-    EXPECT_EQ("my level", app->playField.levelData.name);
-    EXPECT_EQ(PlayState::Ready, app->playField.playState);
-    EXPECT_EQ(1, app->playField.bricks[40].present);
+    EXPECT_EQ("my level", app->playField.Level().name);
+    EXPECT_EQ(PlayState::Ready, app->playField.State());
+    EXPECT_EQ(1, app->playField.Brick(40).present);
 
     Press(Key::Start);
     Frame(2);
@@ -355,8 +355,8 @@ TEST_F(TarvolinAppTest, NamedLevelIsPlayedAtOnceAndAgainAfterPlayEnds)
     EXPECT_EQ(App::NewGame, app->state) << "the menu is never shown";
     Frame(2);
     EXPECT_EQ(App::Playing, app->state);
-    EXPECT_EQ("my level", app->playField.levelData.name);
-    EXPECT_EQ(PlayState::Ready, app->playField.playState);
+    EXPECT_EQ("my level", app->playField.Level().name);
+    EXPECT_EQ(PlayState::Ready, app->playField.State());
     EXPECT_FALSE(app->quit);
 }
 

@@ -22,15 +22,15 @@ protected:
     // Select in the ready state, then that many frames of running play.
     void Play(int frames)
     {
-        ASSERT_EQ(PlayState::Ready, app->playField.playState);
+        ASSERT_EQ(PlayState::Ready, app->playField.State());
         Press(Key::Select);
         Frame(frames);
-        ASSERT_EQ(PlayState::Running, app->playField.playState);
+        ASSERT_EQ(PlayState::Running, app->playField.State());
     }
 
     void LoseBall()
     {
-        app->playField.balls.Clear();
+        FieldProbe().Balls().Clear();
         Frame();
     }
 };
@@ -43,15 +43,14 @@ TEST_F(TestLevelTest, ClearingTheLevelEndsTheRun)
     Play(100);
     LoseBall();
     Play(50);
-    app->playField.score = 450;
-    for (BrickSlot& brick : app->playField.bricks)
-        brick.present = 0;
+    FieldProbe().SetScore(450);
+    FieldProbe().ClearBricks();
     Frame();
     EXPECT_TRUE(app->quit);
     // 150 frames of running play, the one that found the level cleared too.
     EXPECT_EQ("test-level result=cleared time=2.4 balls-lost=1 score=450", app->TestLevelReport());
     Frame(PlayField::ClearedFrames + 2);
-    EXPECT_EQ(1, app->playField.levelNumber) << "no next level";
+    EXPECT_EQ(1, app->playField.LevelNumber()) << "no next level";
     EXPECT_EQ("test-level result=cleared time=2.4 balls-lost=1 score=450", app->TestLevelReport());
 }
 
@@ -62,10 +61,10 @@ TEST_F(TestLevelTest, LosingTheLastBallEndsTheRunAtOnce)
         Play(10);
         LoseBall();
     }
-    EXPECT_EQ(PlayState::GameOver, app->playField.playState);
+    EXPECT_EQ(PlayState::GameOver, app->playField.State());
     EXPECT_TRUE(app->quit);
     EXPECT_EQ("test-level result=lost time=0.5 balls-lost=3 score=" +
-                  std::to_string(app->playField.score),
+                  std::to_string(app->playField.Score()),
               app->TestLevelReport());
 }
 
@@ -134,8 +133,8 @@ TEST_F(TestLevelTest, RunsNeverEnterTheHighScores)
 {
     StartRun();
     Play(2);
-    app->playField.score = 900;
-    app->playField.lives = 1;
+    FieldProbe().SetScore(900);
+    FieldProbe().SetLives(1);
     LoseBall();
     Frame(5);
     EXPECT_FALSE(std::filesystem::exists(dir.File("scores.cfg")));
