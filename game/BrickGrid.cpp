@@ -1,7 +1,6 @@
 #include "BrickGrid.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -17,24 +16,27 @@ int CellOf(int pixel, int cellSize, int cells)
 BrickGrid::BrickGrid(int line)
     : holdingLine(line)
 {
-    // Default slots hold no brick, so an empty grid matches them.
-    std::memset(static_cast<void*>(copy), 0, sizeof copy);
-    for (BrickSlot& slot : copy)
-        slot = BrickSlot{};
-}
-
-void BrickGrid::Sync(const BrickSlot* bricks)
-{
-    ForEachChange(copy, bricks, [&](int slot) { Update(slot, bricks[slot]); });
 }
 
 void BrickGrid::Update(int slot, const BrickSlot& brick)
 {
-    if (InPlay(copy[slot]))
-        Enter(slot, copy[slot], false);
-    std::memcpy(static_cast<void*>(&copy[slot]), &brick, sizeof(BrickSlot));
-    if (InPlay(brick))
-        Enter(slot, brick, true);
+    if (entered.Has(slot)) {
+        Enter(slot, places[slot], false);
+        entered.Remove(slot);
+    }
+    if (holdingSlots.Has(slot)) {
+        holdingSlots.Remove(slot);
+        --holding;
+    }
+    if (!InPlay(brick))
+        return;
+    places[slot] = brick.rect;
+    Enter(slot, brick.rect, true);
+    entered.Add(slot);
+    if (Holds(brick)) {
+        holdingSlots.Add(slot);
+        ++holding;
+    }
 }
 
 void BrickGrid::Collect(const SDL_Rect& rect, Slots& slots) const
@@ -65,9 +67,9 @@ BrickGrid::CellRange BrickGrid::CellsOf(const SDL_Rect& rect)
                      CellOf(std::max<int>(rect.y, lastY), CellHeight, Rows)};
 }
 
-void BrickGrid::Enter(int slot, const BrickSlot& brick, bool add)
+void BrickGrid::Enter(int slot, const SDL_Rect& rect, bool add)
 {
-    const CellRange range = CellsOf(brick.rect);
+    const CellRange range = CellsOf(rect);
     for (int row = range.row0; row <= range.row1; ++row) {
         for (int column = range.column0; column <= range.column1; ++column) {
             if (add)
@@ -76,6 +78,4 @@ void BrickGrid::Enter(int slot, const BrickSlot& brick, bool add)
                 cells[row][column].Remove(slot);
         }
     }
-    if (Holds(brick))
-        holding += add ? 1 : -1;
 }

@@ -5,9 +5,8 @@
 // every ball and shot, and visits them in slot order, as a scan of the whole
 // table would. The grid also counts the bricks that hold a level open.
 //
-// The table is the play field's public array: the rules change it, and so do
-// tests and the benchmark, directly. Sync compares the table with the copy
-// the grid was built from and moves only the slots that changed.
+// The play field tells the grid of every slot it changes (Update); the grid
+// keeps only where it entered each slot's brick, to take it out again.
 #pragma once
 
 #include "BrickSlot.h"
@@ -15,10 +14,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 class BrickGrid {
 public:
@@ -60,18 +57,11 @@ public:
     };
     static CellRange CellsOf(const SDL_Rect& rect);
 
-    // Calls changed(slot) for every slot of now that differs from seen, byte
-    // for byte, in slot order.
-    template <typename Changed>
-    static void ForEachChange(const BrickSlot* seen, const BrickSlot* now, Changed changed);
-
     // holdingLine: a present breakable brick whose top lies above this y
-    // holds the level open.
+    // holds the level open. Every slot starts empty, as a default BrickSlot.
     explicit BrickGrid(int holdingLine);
 
-    // Brings the grid up to the table's state.
-    void Sync(const BrickSlot* bricks);
-    // Takes one slot's new state (after the owner changed it).
+    // Takes one slot's new state, after the owner changed it.
     void Update(int slot, const BrickSlot& brick);
     // Adds every slot whose brick lies in a cell the rectangle touches: among
     // them every slot whose brick the rectangle overlaps.
@@ -83,27 +73,14 @@ private:
     // Only present bricks of a kind take part in play.
     static bool InPlay(const BrickSlot& brick) { return brick.present == 1 && brick.kind != 0; }
     bool Holds(const BrickSlot& brick) const;
-    void Enter(int slot, const BrickSlot& brick, bool add);
+    void Enter(int slot, const SDL_Rect& rect, bool add);
 
     const int holdingLine;
     Slots cells[Rows][Columns];
-    // The table as the grid holds it, byte for byte.
-    BrickSlot copy[SlotCount];
+    // The slots entered in the cells, where their bricks lay then, and those
+    // that hold the level open.
+    Slots entered;
+    SDL_Rect places[SlotCount] = {};
+    Slots holdingSlots;
     int holding = 0;
 };
-
-// Tables are compared a block at a time; most frames change no slot, and a
-// hit changes one.
-template <typename Changed>
-void BrickGrid::ForEachChange(const BrickSlot* seen, const BrickSlot* now, Changed changed)
-{
-    constexpr int Block = 16;
-    for (int first = 0; first < SlotCount; first += Block) {
-        const int count = std::min(Block, SlotCount - first);
-        if (std::memcmp(seen + first, now + first, sizeof(BrickSlot) * count) == 0)
-            continue;
-        for (int slot = first; slot < first + count; ++slot)
-            if (std::memcmp(seen + slot, now + slot, sizeof(BrickSlot)) != 0)
-                changed(slot);
-    }
-}

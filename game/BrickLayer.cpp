@@ -74,14 +74,17 @@ BrickLayer::~BrickLayer()
     FreeSurfaces();
 }
 
+void BrickLayer::Changed(int slot)
+{
+    changed.Add(slot);
+}
+
 void BrickLayer::Forget()
 {
     FreeSurfaces();
-    // Byte for byte an empty table, padding included, so that an empty
-    // table compares equal.
-    std::memset(static_cast<void*>(drawnBricks), 0, sizeof drawnBricks);
-    for (BrickSlot& brick : drawnBricks)
-        brick = BrickSlot{};
+    for (int slot = 0; slot < SlotCount; ++slot)
+        changed.Add(slot);
+    std::fill(std::begin(drawnKinds), std::end(drawnKinds), 0);
     std::fill(std::begin(areas), std::end(areas), SDL_Rect{0, 0, 0, 0});
     std::fill(std::begin(imageVersions), std::end(imageVersions), 0);
     for (auto& row : cells)
@@ -128,7 +131,7 @@ bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* 
         return false;
     FindChangedRows(screen);
     if (anyDirty || !dirtyAreas.empty())
-        Remake(screen, images);
+        Remake(screen, bricks, images);
     const int pixelBytes = screen->format->BytesPerPixel;
     for (int y = 0; y < screen->h; ++y) {
         const Span& span = spans[y];
@@ -220,13 +223,13 @@ SDL_Rect BrickLayer::AreaOf(const BrickSlot& brick, fwSDLImage* images) const
 void BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
 {
     bool moved = false;
-    BrickGrid::ForEachChange(drawnBricks, bricks, [&](int slot) {
+    changed.ForEach([&](int slot) {
         const SDL_Rect area = AreaOf(bricks[slot], images);
         const SDL_Rect old = areas[slot];
         const bool sameArea = SameRect(old, area);
         // The same place and size still shows another image when the kind
         // changed.
-        if (!sameArea || (area.w > 0 && drawnBricks[slot].kind != bricks[slot].kind)) {
+        if (!sameArea || (area.w > 0 && drawnKinds[slot] != bricks[slot].kind)) {
             MarkDirty(old);
             MarkDirty(area);
         }
@@ -234,8 +237,9 @@ void BrickLayer::TakeBricks(const BrickSlot* bricks, fwSDLImage* images)
             Move(slot, area);
             moved = true;
         }
-        std::memcpy(static_cast<void*>(&drawnBricks[slot]), &bricks[slot], sizeof(BrickSlot));
+        drawnKinds[slot] = bricks[slot].kind;
     });
+    changed = BrickGrid::Slots{};
     if (moved)
         MakeSpans();
 }
@@ -341,7 +345,7 @@ void BrickLayer::FindChangedRows(const SDL_Surface* screen)
 // the dirty rows next to them, as one band as wide as the widest of them:
 // drawing a brick costs the same for one row as for all of it. Bricks that
 // changed are made again each on its own.
-void BrickLayer::Remake(const SDL_Surface* screen, fwSDLImage* images)
+void BrickLayer::Remake(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
 {
     int y = 0;
     while (anyDirty && y < screen->h) {
@@ -355,18 +359,19 @@ void BrickLayer::Remake(const SDL_Surface* screen, fwSDLImage* images)
             wide = Span{std::min(wide.x0, dirty[y].x0), std::max(wide.x1, dirty[y].x1)};
             dirty[y] = Span{};
         }
-        RemakeBand(screen, images,
+        RemakeBand(screen, bricks, images,
                    SDL_Rect{static_cast<Sint16>(wide.x0), static_cast<Sint16>(first),
                             static_cast<Uint16>(wide.x1 - wide.x0),
                             static_cast<Uint16>(y - first)});
     }
     anyDirty = false;
     for (const SDL_Rect& area : dirtyAreas)
-        RemakeBand(screen, images, area);
+        RemakeBand(screen, bricks, images, area);
     dirtyAreas.clear();
 }
 
-void BrickLayer::RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band)
+void BrickLayer::RemakeBand(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
+                            const SDL_Rect& band)
 {
     CopyRect(screen, under, band);
     CopyRect(under, picture, band);
@@ -375,7 +380,7 @@ void BrickLayer::RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const
     SlotsNear(band).ForEach([&](int slot) {
         SDL_Rect common;
         if (Intersect(areas[slot], band, common)) {
-            const BrickSlot& brick = drawnBricks[slot];
+            const BrickSlot& brick = bricks[slot];
             images[brick.kind - 1].Draw(picture, brick.rect.x, brick.rect.y);
         }
     });

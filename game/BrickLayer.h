@@ -7,9 +7,10 @@
 //
 // Exactness: the picture is what drawing each present brick in slot order
 // over the same pixels draws. Each frame the layer compares the pixels under
-// the bricks on the screen with the ones its picture was made over and the
-// table with the one it drew; where either changed it makes that part of the
-// picture again. The play field draws its HUD and running power-ups before
+// the bricks on the screen with the ones its picture was made over, and the
+// play field tells it which slots of its table changed (Changed); where
+// either changed it makes that part of the picture again. The play field
+// draws its HUD and running power-ups before
 // the bricks, and bricks cover them where they meet: it draws those after
 // the layer and then has Cover copy the bricks back over them.
 #pragma once
@@ -36,6 +37,9 @@ public:
     BrickLayer(const BrickLayer&) = delete;
     BrickLayer& operator=(const BrickLayer&) = delete;
 
+    // The brick in that slot changed since the layer last drew: its place,
+    // its kind, or whether it is there at all.
+    void Changed(int slot);
     // Draws every present brick with the image of its kind at its
     // rectangle's top-left corner over what the screen holds now, as drawing
     // them one by one in slot order would. False, and nothing drawn nor
@@ -47,7 +51,8 @@ public:
     // After a Draw that returned true: copies the bricks back over the area,
     // on which something was drawn since that the bricks cover.
     void Cover(SDL_Surface* screen, const SDL_Rect& area);
-    // Forgets the picture, as when the images are loaded again.
+    // Forgets the picture, as when the images are loaded again: the next
+    // Draw takes every slot afresh.
     void Forget();
 
 private:
@@ -64,7 +69,7 @@ private:
     // Where the brick's image lands on the screen; empty when it draws
     // nothing.
     SDL_Rect AreaOf(const BrickSlot& brick, fwSDLImage* images) const;
-    // Takes the table's changes.
+    // Takes the changed slots' bricks.
     void TakeBricks(const BrickSlot* bricks, fwSDLImage* images);
     // Moves the slot's brick from its area to another.
     void Move(int slot, const SDL_Rect& area);
@@ -77,9 +82,10 @@ private:
     // Rows whose pixels under the bricks changed on the screen.
     void FindChangedRows(const SDL_Surface* screen);
     // Takes the screen's pixels under the dirty rows and places and draws
-    // the bricks over them.
-    void Remake(const SDL_Surface* screen, fwSDLImage* images);
-    void RemakeBand(const SDL_Surface* screen, fwSDLImage* images, const SDL_Rect& band);
+    // the bricks over them, as the table holds them now.
+    void Remake(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images);
+    void RemakeBand(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
+                    const SDL_Rect& band);
 
     SDL_Surface* picture = nullptr; // bricks over `under`, the screen's size and format
     SDL_Surface* under = nullptr;   // the screen's pixels the picture was made over
@@ -87,8 +93,10 @@ private:
     const SDL_Surface* screenSeen = nullptr;
     // The versions of the images the picture was drawn with.
     Uint32 imageVersions[Kinds] = {};
-    // The table as drawn, byte for byte, and where each slot's brick lies.
-    BrickSlot drawnBricks[SlotCount];
+    // The slots changed since the last Draw took them; the kind each slot's
+    // brick was drawn as, and where it lies.
+    BrickGrid::Slots changed;
+    int drawnKinds[SlotCount] = {};
     SDL_Rect areas[SlotCount] = {};
     // The slots whose bricks lie in each cell of the screen.
     BrickGrid::Slots cells[BrickGrid::Rows][BrickGrid::Columns];

@@ -318,12 +318,22 @@ SDL_Rect PlayField::PaddleRect() const
 
 void PlayField::TakeLevelBricks()
 {
-    for (int i = 0; i < BrickCount; ++i)
+    for (int i = 0; i < BrickCount; ++i) {
         bricks[i] = levelData.slots[i];
+        BrickChanged(i);
+    }
 }
 
 void PlayField::RestoreBricks()
 {
-    for (int i = 0; i < WallFirst; ++i)
+    for (int i = 0; i < WallFirst; ++i) {
         bricks[i] = levelData.slots[i];
+        BrickChanged(i);
+    }
+}
+
+void PlayField::BrickChanged(int slot)
+{
+    brickGrid.Update(slot, bricks[slot]);
+    brickLayer.Changed(slot);
 }

@@ -280,6 +280,10 @@ private:
 
     // Copies the template's slots into the live table.
     void TakeLevelBricks();
+    // Tells the brick grid and the brick layer that the slot's brick
+    // changed: every operation that changes the table calls it for each slot
+    // it changes, so neither has to look for changes.
+    void BrickChanged(int slot);
 
     // The brick stage tests bricks against balls and shots. Balls and shots
     // do not move during it, so their rectangles are taken once before it,

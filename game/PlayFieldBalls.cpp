@@ -105,6 +105,8 @@ void PlayField::BallHitsBrick(taBall& ball, int slot)
         default: ball.SetAngle(360 - ball.angle); break;
         }
     }
+    // The brick's place and look stay, so the grid and the layer need not
+    // hear of its power-up going.
     if (entry.powerUp != 0) {
         if (entry.powerUp >= SingleShot && entry.powerUp <= Wall)
             SpawnPowerUp(entry.powerUp, entry.rect.x, entry.rect.y + entry.rect.h);
@@ -124,10 +126,12 @@ void PlayField::HitBrick(int slot)
     BrickSlot& entry = bricks[slot];
     if (entry.kind >= 4 && entry.kind <= 9) {
         entry.kind -= 3;
+        BrickChanged(slot);
         effects.Start(PlayEffects::Damage, entry.kind - 1, entry.rect.x, entry.rect.y);
         PlayBrickSound(damageSound);
     } else if (entry.kind >= 1 && entry.kind <= 3) {
         entry.present = 0;
+        BrickChanged(slot);
         effects.Start(PlayEffects::Break, entry.kind - 1, entry.rect.x - 9, entry.rect.y - 6);
         PlayBrickSound(breakSound);
     }

@@ -194,13 +194,16 @@ void PlayField::BuildWall()
         entry.kind = 1;
         entry.rect = SDL_Rect{static_cast<Sint16>(1 + 16 * i), 230, 15, 9};
         entry.points = 10;
+        BrickChanged(WallFirst + i);
     }
 }
 
 void PlayField::RemoveWall()
 {
-    for (int i = WallFirst; i < WallFirst + WallCount; ++i)
+    for (int i = WallFirst; i < WallFirst + WallCount; ++i) {
         bricks[i].present = 0;
+        BrickChanged(i);
+    }
 }
 
 void PlayField::ExpirePowerUps()

@@ -135,7 +135,6 @@ void PlayField::AutoPlayPaddle()
 // completion shows one Step later.
 bool PlayField::HitBricks()
 {
-    brickGrid.Sync(bricks);
     // A slot changes only while it is visited, so the count taken now is the
     // one a scan of every slot would find brick by brick.
     const bool complete = brickGrid.Holding() == 0;
@@ -160,7 +159,6 @@ bool PlayField::HitBricks()
                     BallHitsBrick(*ball.ball, slot);
             }
         }
-        brickGrid.Update(slot, entry);
     });
     return complete;
 }

@@ -2,6 +2,7 @@
 // bricks anywhere, on and off the screen, of no width or height) every slot
 // whose brick a rectangle overlaps is among the slots the grid collects for
 // it, in slot order, and the grid counts the bricks that hold a level open.
+// The grid hears of each slot that changes, as the play field tells it.
 #include "BrickGrid.h"
 #include "Overlap.h"
 
@@ -74,6 +75,13 @@ int Holding(const BrickSlot* slots)
     return holding;
 }
 
+// Every slot told to the grid, as a level's load tells them.
+void TakeAll(BrickGrid& grid, const BrickSlot* slots)
+{
+    for (int slot = 0; slot < BrickGrid::SlotCount; ++slot)
+        grid.Update(slot, slots[slot]);
+}
+
 // The slots collected for the rectangle, in the order they are visited.
 std::vector<int> Collected(const BrickGrid& grid, const SDL_Rect& rect)
 {
@@ -109,36 +117,33 @@ TEST(BrickGridTest, CollectsEveryBrickARectangleOverlaps)
     for (unsigned seed = 1; seed <= 40; ++seed) {
         RandomTable table(seed);
         BrickGrid grid(Line);
-        grid.Sync(table.slots);
+        TakeAll(grid, table.slots);
         EXPECT_EQ(Holding(table.slots), grid.Holding()) << "seed " << seed;
         ExpectFindsEveryOverlap(grid, table, 300);
     }
 }
 
-// Slots change between syncs (direct writes) and one at a time (Update), as
-// hits, walls and new levels change them.
+// Slots change a few at a time, as hits and walls change them, or many at
+// once, as a new level does; the grid hears of each slot that changed, in
+// the order they changed, once for each change.
 TEST(BrickGridTest, FollowsTheTableAsItChanges)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         RandomTable table(seed);
         BrickGrid grid(Line);
-        grid.Sync(table.slots);
+        TakeAll(grid, table.slots);
         for (int round = 0; round < 30; ++round) {
             const int changes = table.Pick(3) == 0 ? 100 : 1 + table.Pick(4);
             for (int i = 0; i < changes; ++i) {
-                BrickSlot& slot = table.slots[table.Pick(BrickGrid::SlotCount)];
+                const int changed = table.Pick(BrickGrid::SlotCount);
+                BrickSlot& slot = table.slots[changed];
                 switch (table.Pick(4)) {
                 case 0: slot = table.Brick(); break;
                 case 1: slot.present = 0; break;
                 case 2: slot.kind = slot.kind >= 4 ? slot.kind - 3 : 0; break;
                 default: slot.powerUp = table.Pick(7); break;
                 }
-            }
-            if (changes <= 4 && table.Pick(2) == 0) {
-                for (int slot = 0; slot < BrickGrid::SlotCount; ++slot)
-                    grid.Update(slot, table.slots[slot]);
-            } else {
-                grid.Sync(table.slots);
+                grid.Update(changed, slot);
             }
             ASSERT_EQ(Holding(table.slots), grid.Holding())
                 << "seed " << seed << " round " << round;
@@ -171,7 +176,7 @@ TEST(BrickGridTest, RectanglesOfNoWidthOrHeightAtCellEdges)
         slots[5].kind = 1;
         slots[5].rect = c.brick;
         BrickGrid grid(Line);
-        grid.Sync(slots);
+        grid.Update(5, slots[5]);
         EXPECT_EQ(std::vector<int>{5}, Collected(grid, c.query)) << c.brick.x << "," << c.brick.y;
     }
 }
@@ -180,7 +185,7 @@ TEST(BrickGridTest, EmptyTableHoldsNothing)
 {
     BrickSlot slots[BrickGrid::SlotCount];
     BrickGrid grid(Line);
-    grid.Sync(slots);
+    TakeAll(grid, slots);
     EXPECT_EQ(0, grid.Holding());
     EXPECT_TRUE(Collected(grid, SDL_Rect{-100, -100, 60000, 60000}).empty());
 }

@@ -68,6 +68,7 @@ bool PlayFieldProbe::ComputerPlayer() const
 void PlayFieldProbe::PutBrick(int slot, const BrickSlot& brick)
 {
     field.bricks[slot] = brick;
+    field.BrickChanged(slot);
 }
 
 void PlayFieldProbe::ClearBricks()
