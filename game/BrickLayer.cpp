@@ -97,7 +97,7 @@ void BrickLayer::Forget()
     anyDirty = false;
 }
 
-bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
+bool BrickLayer::Prepare(SDL_Surface* screen, fwSDLImage* images)
 {
     // SDL refuses to blit onto a locked screen; blits onto palette screens
     // map colours; a clip rectangle would cut the bricks.
@@ -124,6 +124,13 @@ bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* 
         for (int kind = 0; kind < Kinds; ++kind)
             imageVersions[kind] = images[kind].Version();
     }
+    return true;
+}
+
+bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
+{
+    if (!Prepare(screen, images))
+        return false;
     TakeBricks(bricks, images);
 
     PixelAccess access(screen);
@@ -183,9 +190,7 @@ bool BrickLayer::MakeSurfaces(SDL_Surface* screen)
         return false;
     }
     // Both start as the same pixels and no brick: the picture is what lies
-    // under it, as everywhere afterwards.
-    SDL_FillRect(picture, nullptr, 0);
-    SDL_FillRect(under, nullptr, 0);
+    // under it, as everywhere afterwards. SDL makes new surfaces zeroed.
     screenSeen = screen;
     spans.assign(static_cast<size_t>(screen->h), Span{});
     dirty.assign(static_cast<size_t>(screen->h), Span{});

@@ -40,6 +40,11 @@ public:
     // The brick in that slot changed since the layer last drew: its place,
     // its kind, or whether it is there at all.
     void Changed(int slot);
+    // Makes the picture's surfaces for the screen and the images ahead of
+    // the first Draw, as when a level's media load, so that frame does not
+    // pay for them. False when the layer cannot serve that screen or those
+    // images (as Draw says).
+    bool Prepare(SDL_Surface* screen, fwSDLImage* images);
     // Draws every present brick with the image of its kind at its
     // rectangle's top-left corner over what the screen holds now, as drawing
     // them one by one in slot order would. False, and nothing drawn nor

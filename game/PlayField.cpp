@@ -138,6 +138,9 @@ bool PlayField::LoadMedia(const char* skinFolder)
                                            PowerUpHeight);
         }
     }
+    // The brick layer's surfaces are made now rather than in the first
+    // frame of play.
+    brickLayer.Prepare(SDLApp::Screen(), brickImages);
     return true;
 }
 

@@ -1,6 +1,7 @@
-// The brick layer's own costs: what it makes, frame after frame, when it
-// cannot copy the bricks as one picture. Every screen-sized surface the game
-// creates is counted (the linker's --wrap of SDL_CreateRGBSurface).
+// The brick layer's own costs: when it makes its picture, and what it makes,
+// frame after frame, when it cannot copy the bricks as one picture. Every
+// screen-sized surface the game creates is counted (the linker's --wrap of
+// SDL_CreateRGBSurface).
 #include "PlayFieldFixture.h"
 
 #include "PlayFieldMedia.h"
@@ -35,15 +36,44 @@ protected:
             field->Paint(screen);
         }
     }
+    // Forty bricks of every kind in the top two rows.
+    void PutBricks()
+    {
+        for (int i = 0; i < 40; ++i)
+            PutBrick(i, 1 + i % 9, 1 + 16 * (i % 20), 21 + 10 * (i / 20));
+    }
 };
+
+// An application that draws into the test's screen, as the game draws into
+// its own.
+class ScreenApp : public TestApp {
+public:
+    explicit ScreenApp(SDL_Surface* drawn) { screen = drawn; }
+};
+
+// The picture's surfaces are made while the media load, so the first frame
+// of play makes none.
+TEST_F(BrickLayerTest, SurfacesAreMadeWithTheMediaNotInTheFirstFrame)
+{
+    app.reset();
+    app = std::make_unique<ScreenApp>(screen);
+    screenSurfacesMade = 0;
+    ASSERT_TRUE(field->LoadMedia(""));
+    EXPECT_EQ(2, screenSurfacesMade) << "the picture and the pixels under it";
+    StartScene();
+    PutBricks();
+    screenSurfacesMade = 0;
+    Paint(1);
+    EXPECT_EQ(0, screenSurfacesMade);
+    EXPECT_EQ(OnScreen(PlayFieldMedia::BrickColor(3)), ColorAt(screen, 33, 21)) << "bricks drawn";
+}
 
 // A brick picture with a transparent colour is drawn the plain way, and the
 // layer makes nothing for it: not once a frame, not at all.
 TEST_F(BrickLayerTest, KeyedBrickPictureMakesNoSurfacesFrameAfterFrame)
 {
     StartScene();
-    for (int i = 0; i < 40; ++i)
-        PutBrick(i, 1 + i % 9, 1 + 16 * (i % 20), 21 + 10 * (i / 20));
+    PutBricks();
     Paint(1);
     ASSERT_GT(screenSurfacesMade, 0) << "the layer draws the opaque bricks";
 
