@@ -1,5 +1,7 @@
 #include "TLevelChecker.h"
 
+#include "BrickGeometry.h"
+
 #include <QRect>
 
 #include <algorithm>
@@ -19,11 +21,11 @@ constexpr int MaxY = 249;
 constexpr int StartX = 160;
 constexpr int StartY = 220;
 
-// The bricks' screen places: 16 x 10 cells from (0, 20), each brick one
-// pixel in from its cell's top-left corner and 15 x 9 pixels big.
+// The brick's screen place, as the game puts it.
 QRect BrickRect(int column, int row)
 {
-    return {16 * column + 1, 21 + 10 * row, 15, 9};
+    const BrickGeometry::Place place = BrickGeometry::BrickPlace(column, row);
+    return {place.x, place.y, place.w, place.h};
 }
 
 bool IsFixed(const TLevelCell& cell)
@@ -44,10 +46,13 @@ void ForCellsUnder(int x, int y, Visit visit)
     const int left = x - BallRadius, right = x + BallRadius - 1;
     const int top = y - BallRadius, bottom = y + BallRadius - 1;
     const QRect square(QPoint(left, top), QPoint(right, bottom));
-    for (int column = std::max(0, (left - 1) / 16);
-         column <= std::min(LevelColumns - 1, std::max(0, right - 1) / 16); ++column)
-        for (int row = std::max(0, (top - 21) / 10);
-             row <= std::min(LevelRows - 1, std::max(0, bottom - 21) / 10); ++row)
+    using namespace BrickGeometry;
+    // Cells are counted from the first brick's top-left pixel.
+    const int firstX = BrickPlace(0, 0).x, firstY = BrickPlace(0, 0).y;
+    for (int column = std::max(0, (left - firstX) / CellWidth);
+         column <= std::min(LevelColumns - 1, std::max(0, right - firstX) / CellWidth); ++column)
+        for (int row = std::max(0, (top - firstY) / CellHeight);
+             row <= std::min(LevelRows - 1, std::max(0, bottom - firstY) / CellHeight); ++row)
             if (square.intersects(BrickRect(column, row)))
                 visit(column, row);
 }

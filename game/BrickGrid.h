@@ -9,8 +9,10 @@
 // keeps only where it entered each slot's brick, to take it out again.
 #pragma once
 
+#include "BrickGeometry.h"
 #include "BrickSlot.h"
 #include "LevelData.h"
+#include "ScreenSize.h"
 
 #include <SDL.h>
 
@@ -20,11 +22,11 @@
 class BrickGrid {
 public:
     static constexpr int SlotCount = LevelData::SlotCount;
-    static constexpr int CellWidth = 16;
-    static constexpr int CellHeight = 10;
+    static constexpr int CellWidth = BrickGeometry::CellWidth;
+    static constexpr int CellHeight = BrickGeometry::CellHeight;
     // The screen's cells; a brick beyond the screen counts in the nearest.
-    static constexpr int Columns = 20;
-    static constexpr int Rows = 24;
+    static constexpr int Columns = ScreenWidth / CellWidth;
+    static constexpr int Rows = ScreenHeight / CellHeight;
 
     // A set of slots, visited in slot order.
     class Slots {

@@ -2,6 +2,7 @@
 
 #include "LevelRunner.h"
 #include "PlayField.h"
+#include "ScreenSize.h"
 
 #include <SDL.h>
 
@@ -26,7 +27,7 @@ public:
             return;
         }
         started = true;
-        if (!SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE))
+        if (!SDL_SetVideoMode(ScreenWidth, ScreenHeight, 16, SDL_SWSURFACE))
             problem = SDL_GetError();
     }
     ~HeadlessSDL()

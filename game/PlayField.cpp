@@ -3,6 +3,7 @@
 // beside it; drawing is in PlayFieldPaint.cpp.
 #include "PlayField.h"
 
+#include "BrickGeometry.h"
 #include "FileExists.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
@@ -31,8 +32,6 @@ constexpr int LevelPathSize = 255;
 constexpr int ImageFolderSize = 512;
 // How long a state change blocks the frame, so one key press acts once.
 constexpr Uint32 KeyWait = 200;
-// Screen y of the brick grid's top edge.
-constexpr int BrickGridTop = 20;
 
 } // namespace
 
@@ -186,7 +185,7 @@ bool PlayField::BeginLevel(bool loadFile)
     if (loadFile) {
         char path[LevelPathSize];
         std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
-        if (levelData.Loading(path, BrickGridTop) == 0) {
+        if (levelData.Loading(path, BrickGeometry::GridTop) == 0) {
             playState = PlayState::Leaving;
             return false;
         }
@@ -218,7 +217,7 @@ bool PlayField::LoadNamedLevel(const char* fileName)
 
     char path[LevelPathSize];
     std::snprintf(path, sizeof path, "%s%s", folder, fileName);
-    if (levelData.Loading(path, BrickGridTop) == 0) {
+    if (levelData.Loading(path, BrickGeometry::GridTop) == 0) {
         playState = PlayState::Leaving;
         return false;
     }

@@ -16,6 +16,7 @@
 // (tests/game/PlayFieldProbe.h), which reaches the fields directly.
 #pragma once
 
+#include "BrickGeometry.h"
 #include "BrickGrid.h"
 #include "BrickLayer.h"
 #include "BrickSlot.h"
@@ -25,6 +26,7 @@
 #include "SDLFont.h"
 #include "SDLLabel.h"
 #include "SDLSoundFX.h"
+#include "ScreenSize.h"
 #include "TAPowerUps.h"
 #include "fwAnimSequences.h"
 #include "fwSDLImage.h"
@@ -70,8 +72,8 @@ public:
     static constexpr int PowerUpShots = 10;
     static constexpr int PowerUpSeconds = 30;
     static constexpr int StartLives = 3;
-    // The bottom edge of the 320 x 240 screen.
-    static constexpr int ScreenBottom = 240;
+    // The bottom edge of the screen.
+    static constexpr int ScreenBottom = ScreenHeight;
     // No endless rallies: after this many Steps (30 seconds of play) in which
     // no ball or shot hit a brick that can break, every bounce off the paddle
     // turns the ball by 1 to RallyTurn degrees at random, until a ball or a
@@ -109,7 +111,7 @@ public:
     static constexpr int HudY = 0;
     // Running power-ups stand down the right edge, as far right as their
     // icons stay whole, each with its count (smallFont) beside it.
-    static constexpr int RunningX = 320 - PowerUpWidth;
+    static constexpr int RunningX = ScreenWidth - PowerUpWidth;
     static constexpr int RunningTop = 20;
     static constexpr int RunningSpacing = 30;
     static constexpr int RunningCountX = RunningX + 10;
@@ -124,10 +126,10 @@ public:
 
     // Entries of bricks that the Wall power-up fills.
     static constexpr int WallFirst = 300;
-    static constexpr int WallCount = 20;
+    static constexpr int WallCount = LevelColumns;
     // Bricks whose top lies at or below this y (the wall row) never hold a
     // level open.
-    static constexpr int CompletionLine = 230;
+    static constexpr int CompletionLine = BrickGeometry::WallTop;
 
     PlayField();
     ~PlayField();

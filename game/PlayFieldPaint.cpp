@@ -78,7 +78,7 @@ bool PlayField::CoversScreen() const
 {
     // A picture with see-through pixels (a colour key, alpha) leaves there
     // what the screen held, which without the clear is the frame before.
-    return backgroundImage && backgroundImage->Opaque() && backgroundImage->Width() >= 320 &&
+    return backgroundImage && backgroundImage->Opaque() && backgroundImage->Width() >= ScreenWidth &&
            backgroundImage->Height() >= ScreenBottom;
 }
 

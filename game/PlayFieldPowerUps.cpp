@@ -2,6 +2,7 @@
 // the effect of each kind, shots, and the countdown of running power-ups.
 #include "PlayField.h"
 
+#include "BrickGeometry.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
 #include "Overlap.h"
@@ -17,7 +18,7 @@ constexpr Uint32 ShotGate = 100;
 constexpr int ShotWidth = 8;
 constexpr int ShotHeight = 12;
 // A falling power-up whose y passes this line is lost.
-constexpr int FallLimit = 240;
+constexpr int FallLimit = ScreenHeight;
 
 // A power-up of that kind from the sprite sheet, animated, with its top-left
 // corner at (x, y).
@@ -184,7 +185,7 @@ CustomPowerUp* PlayField::StartRunning(std::unique_ptr<CustomPowerUp> powerUp, i
 }
 
 // Fills the wall row, replacing what is there, so a second Wall repairs it.
-// The row lies at y 230, so it never holds the level open.
+// The row lies on the completion line, so it never holds the level open.
 void PlayField::BuildWall()
 {
     for (int i = 0; i < WallCount; ++i) {
@@ -192,7 +193,9 @@ void PlayField::BuildWall()
         entry.breakable = 1;
         entry.present = 1;
         entry.kind = 1;
-        entry.rect = SDL_Rect{static_cast<Sint16>(1 + 16 * i), 230, 15, 9};
+        const BrickGeometry::Place place = BrickGeometry::WallBrickPlace(i);
+        entry.rect = SDL_Rect{static_cast<Sint16>(place.x), static_cast<Sint16>(place.y),
+                              static_cast<Uint16>(place.w), static_cast<Uint16>(place.h)};
         entry.points = 10;
         BrickChanged(WallFirst + i);
     }

@@ -90,7 +90,7 @@ void PlayField::MovePaddle(SDLApp& app)
         AutoPlayPaddle();
         return;
     }
-    const int rightmost = 320 - paddleImage.Width();
+    const int rightmost = ScreenWidth - paddleImage.Width();
     if (app.IsKeyDown(KeyLeft)) {
         paddleTarget = -1;
         paddleX -= PaddleStep;
@@ -126,8 +126,8 @@ void PlayField::AutoPlayPaddle()
     paddleX = bx - paddleImage.Width() / 2;
     if (paddleX < 0)
         paddleX = 0;
-    else if (paddleX > 320 - paddleImage.Width())
-        paddleX = 320 - paddleImage.Width();
+    else if (paddleX > ScreenWidth - paddleImage.Width())
+        paddleX = ScreenWidth - paddleImage.Width();
 }
 
 // Returns whether the level is complete: no present breakable brick above the

@@ -1,5 +1,6 @@
 #include "LevelData.h"
 
+#include "BrickGeometry.h"
 #include "LevelFormat.h"
 #include "RegularFile.h"
 #include "fwLog.h"
@@ -8,11 +9,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int CellWidth = 16;
-constexpr int CellHeight = 10;
-constexpr Uint16 BrickWidth = 15;
-constexpr Uint16 BrickHeight = 9;
 
 // The text after the ":" and the name line are read up to 511 characters
 // each; the rest of a longer line counts as the following line.
@@ -26,10 +22,9 @@ bool IsWhiteSpace(int c)
 void PlaceCell(BrickSlot& slot, int brickCode, int powerUpCode, int column, int row, int top)
 {
     slot.present = 1;
-    slot.rect.x = static_cast<Sint16>(CellWidth * column + 1);
-    slot.rect.y = static_cast<Sint16>(top + CellHeight * row + 1);
-    slot.rect.w = BrickWidth;
-    slot.rect.h = BrickHeight;
+    const BrickGeometry::Place place = BrickGeometry::BrickPlace(column, row, top);
+    slot.rect = SDL_Rect{static_cast<Sint16>(place.x), static_cast<Sint16>(place.y),
+                         static_cast<Uint16>(place.w), static_cast<Uint16>(place.h)};
     // Any character that is no brick code (a space too) leaves a present brick
     // of kind 0: never drawn, hit or counted.
     if (brickCode == '.') {

@@ -4,6 +4,7 @@
 #include "SDLApp.h"
 
 #include "GP2X.h"
+#include "ScreenSize.h"
 #include "fwLog.h"
 
 #include <SDL_mixer.h>
@@ -107,7 +108,7 @@ void SDLApp::InitSDL()
         theLog.Write("SDLApp::InitSDL", "Surface Surface enabled...");
     }
 
-    screen = SDL_SetVideoMode(320, 240, 16, videoFlags);
+    screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, 16, videoFlags);
     if (!screen) {
         theLog.Write("SDLApp::InitSDL", SDL_GetError());
         throw "InitSDL failed";

@@ -7,12 +7,14 @@
 // pixels to the display's format on the way where the two differ.
 #pragma once
 
+#include "ScreenSize.h"
+
 #include <SDL.h>
 
 namespace ScreenScaler {
 
-constexpr int PictureWidth = 320;
-constexpr int PictureHeight = 240;
+constexpr int PictureWidth = ScreenWidth;
+constexpr int PictureHeight = ScreenHeight;
 constexpr int MinFactor = 1;
 constexpr int MaxFactor = 8;
 // Room a window needs around its picture on the desktop: the frame, the title
