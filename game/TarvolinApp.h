@@ -151,9 +151,6 @@ public:
         Range range = {};
         // Runs once a value has been read from the file.
         void (TarvolinApp::*read)() = nullptr;
-        // False on a build that does not keep the setting, which then
-        // neither reads nor writes it; null for a setting every build keeps.
-        bool (*kept)() = nullptr;
     };
 
     // A row of the options menu. A row either shows and changes a setting's
@@ -358,7 +355,6 @@ private:
     static void SetText(char (&text)[256], const char* value);
     static const Setting* SettingOf(Sint32 TarvolinApp::*number);
     static const Setting* SettingOf(char (TarvolinApp::*text)[256]);
-    static bool Kept(const Setting& setting);
     void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
 
     // The options menu.

@@ -69,11 +69,6 @@ const TarvolinApp::Setting* TarvolinApp::SettingOf(char (TarvolinApp::*text)[256
     return nullptr;
 }
 
-bool TarvolinApp::Kept(const Setting& setting)
-{
-    return !setting.kept || setting.kept();
-}
-
 void TarvolinApp::InitApp()
 {
     for (const Setting& setting : Settings()) {
@@ -118,7 +113,7 @@ void TarvolinApp::LoadSettings()
     config.Read(RunFolder::WrittenFile(SettingsFile));
 
     for (const Setting& setting : Settings()) {
-        if (!Kept(setting) || !config.Has(setting.key))
+        if (!config.Has(setting.key))
             continue;
         if (setting.number) {
             this->*setting.number = config.GetInt(setting.key);
@@ -157,8 +152,6 @@ void TarvolinApp::SaveSettings()
 {
     ConfigFile config;
     for (const Setting& setting : Settings()) {
-        if (!Kept(setting))
-            continue;
         if (setting.number)
             config.SetInt(setting.key, this->*setting.number);
         else if (setting.flag)
