@@ -70,6 +70,19 @@ std::string LastLine(const std::string& output)
     return output.substr(start == std::string::npos ? 0 : start + 1);
 }
 
+// Waits until the game has read its settings (by then SDL has started and
+// turns SIGTERM into a quit event), sees it keep running by itself, then
+// stops it.
+void RunThenStop(GameProcess& game)
+{
+    ASSERT_TRUE(
+        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
+        << game.Log();
+    EXPECT_FALSE(game.WaitUntil(game.Started() + std::chrono::milliseconds(1500)))
+        << "ended by itself";
+    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
+}
+
 } // namespace
 
 TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
@@ -191,14 +204,7 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
     TempDir dir;
     fs::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data", dir.File("data"));
     GameProcess game(dir.Path(), {"--", "-", "extra"});
-    // The settings are read once SDL has started and turns SIGTERM into a
-    // quit event.
-    ASSERT_TRUE(
-        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
-        << game.Log();
-    EXPECT_FALSE(game.WaitUntil(game.Started() + std::chrono::milliseconds(1500)))
-        << "ended by itself";
-    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
+    ASSERT_NO_FATAL_FAILURE(RunThenStop(game));
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
     std::vector<std::string> expected = {
@@ -279,13 +285,8 @@ TEST(ProgramTest, TestLevelReportsOnStandardOutput)
     LinkData(dir);
     dir.Write("data/levels/test.lvl", "1111\r\n");
     GameProcess game(dir.Path(), {"--test-level=test.lvl"});
-    ASSERT_TRUE(
-        game.WaitForLogLine("Config file reader: unable to open", game.Started() + Deadline))
-        << game.Log();
-    EXPECT_FALSE(game.WaitUntil(game.Started() + std::chrono::milliseconds(1500)))
-        << "ended by itself";
     // A closed window ends the run as a player leaving it.
-    ASSERT_TRUE(game.Stop()) << "still running after SIGTERM";
+    ASSERT_NO_FATAL_FAILURE(RunThenStop(game));
     EXPECT_EQ(0, game.ExitStatus());
     EXPECT_EQ("test-level result=left time=0.0 balls-lost=0 score=0\n", LastLine(game.Output()));
 }
