@@ -259,7 +259,7 @@ TEST_P(UnreadableLevelTest, EndsTheGameWithItsScore)
     FieldProbe().SetScore(2500);
     ClearLevel();
     Frame(PlayField::ClearedFrames + 1);
-    ASSERT_EQ(PlayState::GameOver, app->playField.playState);
+    ASSERT_EQ(PlayState::GameOver, app->playField.State());
     EXPECT_TRUE(log.Contains("  PlayField::NextLevel: data/levels/level2.txt cannot be read"))
         << log.Text();
     LeaveGameOver();
