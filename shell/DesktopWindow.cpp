@@ -1,5 +1,7 @@
 #include "DesktopWindow.h"
 
+#include "RegularFile.h"
+#include "RegularFileRW.h"
 #include "ScreenScaler.h"
 #include "fwLog.h"
 
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -145,9 +148,15 @@ void DesktopWindow::SetIcon()
     if (iconSet)
         return;
     iconSet = true;
-    SDL_Surface* icon = IMG_Load(IconFile);
+    std::string problem;
+    SDL_RWops* stream = OpenRegularFileRW(IconFile, problem);
+    if (!stream) {
+        theLog.Write("DesktopWindow::SetIcon", FileProblem(IconFile, problem).c_str());
+        return;
+    }
+    SDL_Surface* icon = IMG_Load_RW(stream, 1);
     if (!icon) {
-        theLog.Write("DesktopWindow::SetIcon", IMG_GetError());
+        theLog.Write("DesktopWindow::SetIcon", FileProblem(IconFile, IMG_GetError()).c_str());
         return;
     }
     SDL_WM_SetIcon(icon, nullptr);

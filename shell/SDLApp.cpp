@@ -38,6 +38,10 @@ SDLApp::SDLApp()
 
 SDLApp::~SDLApp()
 {
+    // Closed only now that the application's sounds and tracks are freed: a
+    // tracker module's samples belong to the mixer's player, which forgets
+    // them when the audio closes first.
+    Mix_CloseAudio();
     ClosePlatform();
     UnloadMMUHack();
     CloseGP2XRegisters();
@@ -109,7 +113,6 @@ void SDLApp::Run()
     }
     ExitApp();
     SavePlatformSettings();
-    Mix_CloseAudio();
 }
 
 void SDLApp::RunFrame()

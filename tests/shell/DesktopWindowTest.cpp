@@ -3,12 +3,15 @@
 // would report them.
 #include "DesktopWindow.h"
 #include "SDLApp.h"
+#include "SpecialFiles.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -282,4 +285,23 @@ TEST_F(DesktopWindowTest, GameEndsWithAMessageWhenTheDisplayIsLost)
         << app.Failure();
     EXPECT_NE(std::string::npos, std::string(app.Failure()).find("no such video mode"))
         << app.Failure();
+}
+
+// The window's icon is read as the game's other pictures are: a FIFO or a
+// device in its place is refused at once and the window opens without it.
+TEST_F(DesktopWindowTest, SpecialIconFileIsRefusedAndTheWindowOpens)
+{
+    ExpectSpecialFilesRefused(
+        [](const std::string& path) {
+            TempDir folder;
+            folder.Enter();
+            std::filesystem::create_directories("data/images");
+            std::filesystem::create_symlink(path, "data/images/icon.png");
+            DesktopWindow window;
+            window.SetDesktopSize(1280, 800);
+            return window.Open(false);
+        },
+        [](const std::string&) {
+            return std::string("  DesktopWindow::SetIcon: data/images/icon.png: not a regular file\n");
+        });
 }
