@@ -1,6 +1,7 @@
 #include "SessionApp.h"
 
 #include "ConsoleKeys.h"
+#include "screens/Screens.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void SessionApp::DrawFrame(SDL_Surface* screen)
     if (state == MainMenu) {
         if (++menuFrames >= MenuFrames) {
             menuFrames = 0;
-            mainMenuItem = 0;
+            screens->mainMenu.item = 0;
             heldKeys.Press(Key::Select);
             ++games;
         }
@@ -55,7 +56,7 @@ void SessionApp::DrawFrame(SDL_Surface* screen)
 
 void SessionApp::HandleInput(SDL_Surface* screen)
 {
-    if (state != Playing) {
+    if (state != Playing && state != GameOverScreen) {
         TarvolinApp::HandleInput(screen);
         return;
     }

@@ -1,10 +1,13 @@
-// The application's life cycle, its state machine and its music choice. The
-// loading screen, the menus, the settings, the high scores and the test run
-// of one level live in their own sources.
+// The application's hooks, its music choice and its flow: every change from
+// one screen to the next is written in this file, in Follow and in the few
+// operations beside it (the steps that show nothing, Escape, the A+B chord).
+// The loading, the steps into a game, the settings, the high scores and the
+// test run's report live in their own sources; the screens in screens/.
 #include "TarvolinApp.h"
 
 #include "ConsoleKeys.h"
 #include "ScreenClear.h"
+#include "screens/Screens.h"
 
 #include <SDL.h>
 
@@ -15,7 +18,10 @@ constexpr Uint32 ChordWait = 100;
 
 } // namespace
 
-TarvolinApp::TarvolinApp() = default;
+TarvolinApp::TarvolinApp()
+    : screens(std::make_unique<Screens>(*this))
+{
+}
 
 TarvolinApp::~TarvolinApp() = default;
 
@@ -28,85 +34,210 @@ void TarvolinApp::SetupOptions()
     options.RegisterValue("test-level");
 }
 
-void TarvolinApp::ClearScreen()
+void TarvolinApp::OptionsParsed(int argc, char** argv)
 {
-    if (state == Playing && playField.CoversScreen())
-        return;
-    if (ShowsMenuBackground() && ScreenClear::CoveredBy(MenuBackground(), screen))
-        return;
-    ScreenClear::Clear(screen);
+    runMode = RunMode::Decide(*this, argc, argv);
 }
 
-void TarvolinApp::DrawFrame(SDL_Surface* screen)
+// --- Which screen shows -------------------------------------------------------
+
+::Screen* TarvolinApp::ScreenOf(Sint32 of) const
 {
-    music.Update();
-    switch (state) {
-    case LoadingScreen:
-        LoadResources(screen);
-        state = AfterLoading;
-        break;
-    case AfterLoading: state = MainMenu; break;
-    case MainMenu:
-        // With a level named on the command line the menu is never shown:
-        // every return to it starts that level again.
-        if (NamedLevelGiven())
-            state = NewGame;
-        else
-            DrawMainMenu(screen);
-        break;
-    case NewGame: {
-        const bool chosenSkin = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
-        gameLost = gameWon = false;
-        playedSteps = ballsLost = 0;
-        if (playField.LoadMedia(chosenSkin ? skins[skinIndex].c_str() : "")) {
-            playField.ResetGame();
-            state = StartLevel;
-        } else {
-            FailRun("Cannot load " + playField.FailedMedia());
-        }
-        break;
+    switch (of) {
+    case LoadingScreen: return &screens->loading;
+    case MainMenu: return runMode.PlaysOneLevel() ? nullptr : &screens->mainMenu;
+    case OptionsMenu: return &screens->options;
+    case CreditsScreen: return &screens->credits;
+    case HighScoresScreen: return &screens->highScores;
+    case NameEntryScreen: return &screens->nameEntry;
+    case VictoryScreen: return &screens->victory;
+    case Playing: return &screens->play;
+    case LevelClearedScreen: return &screens->levelCleared;
+    case GameOverScreen: return &screens->gameOver;
+    default: return nullptr;
     }
-    case StartLevel:
-        if (NamedLevelGiven()) {
-            const char* name = NamedLevel();
-            if (!name || !playField.LoadNamedLevel(name)) {
-                if (TestingLevel())
-                    FailRun(name ? std::string("cannot read data/levels/") + name
-                                 : std::string("no level named"));
-                state = ExitGame;
-                break;
-            }
-            playField.BeginLevel(false);
-            OnLevelStarted();
-        } else if (playField.BeginLevel(true)) {
-            OnLevelStarted();
+}
+
+::Screen* TarvolinApp::Shown()
+{
+    ::Screen* shown = ScreenOf(state);
+    if (shown != entered) {
+        if (entered)
+            entered->Leave();
+        entered = shown;
+        if (entered)
+            entered->Enter();
+    }
+    return shown;
+}
+
+// --- The flow -------------------------------------------------------------------
+
+void TarvolinApp::Follow(Outcome outcome)
+{
+    if (outcome == Outcome::Stay)
+        return;
+    switch (state) {
+    case LoadingScreen: state = AfterLoading; break;
+    case MainMenu:
+        switch (outcome) {
+        case Outcome::NewGame: state = NewGame; break;
+        case Outcome::Options: state = OptionsMenu; break;
+        case Outcome::HighScores: state = HighScoresScreen; break;
+        case Outcome::Credits: state = CreditsScreen; break;
+        case Outcome::Exit: state = ExitGame; break;
+        default: break;
         }
-        // A missing numbered level has left the play field in its leaving
-        // state, so its first update returns to the menu.
-        playField.SetComputerPlayer(computerPlayer);
-        state = Playing;
         break;
+    // The options have saved the settings.
+    case OptionsMenu:
+    case CreditsScreen: state = MainMenu; break;
+    case HighScoresScreen:
+        newPlace = -1;
+        state = MainMenu;
+        break;
+    // The name is given.
+    case NameEntryScreen: state = HighScoresScreen; break;
+    case VictoryScreen: state = OfferHighScore(); break;
     case Playing:
-        playField.Paint(screen);
-        playField.ShowFrameRate(static_cast<int>(fps), frameRateShown);
+        // A test run ends with its one level.
+        if (runMode.TestsLevel()) {
+            EndTestRun(outcome == Outcome::LevelCleared ? "cleared"
+                       : outcome == Outcome::GameOver   ? "lost"
+                                                        : "left");
+            break;
+        }
+        switch (outcome) {
+        case Outcome::LevelCleared: state = LevelClearedScreen; break;
+        case Outcome::GameOver: state = GameOverScreen; break;
+        case Outcome::Left:
+            selectAfterPlay.Latch();
+            state = MainMenu;
+            break;
+        default: break;
+        }
         break;
-    case OptionsMenu: DrawOptions(screen); break;
-    case CreditsScreen: DrawCredits(screen); break;
-    case HighScoresScreen: DrawHighScores(screen); break;
-    case NameEntryScreen: DrawNameEntry(screen); break;
-    case VictoryScreen: DrawVictory(screen); break;
+    case LevelClearedScreen:
+        switch (outcome) {
+        case Outcome::NextLevel: state = Playing; break;
+        case Outcome::GameOver: state = GameOverScreen; break;
+        case Outcome::Won:
+            selectAfterPlay.Latch();
+            state = VictoryScreen;
+            break;
+        default: break;
+        }
+        break;
+    case GameOverScreen:
+        selectAfterPlay.Latch();
+        state = OfferHighScore();
+        break;
+    default: break;
+    }
+    // The next screen is entered at once: what it starts with (the name
+    // entry's name) is there before its first frame.
+    Shown();
+}
+
+void TarvolinApp::Pass()
+{
+    switch (state) {
+    case AfterLoading: state = MainMenu; break;
+    // Only in a run of one level, which never shows the menu: every return
+    // to it starts that level again.
+    case MainMenu: state = NewGame; break;
+    case NewGame:
+        // A failure has ended the run.
+        if (PrepareGame())
+            state = StartLevel;
+        break;
+    case StartLevel: state = BeginGame() ? Playing : ExitGame; break;
     case ExitGame: Quit(); break;
     default: state = MainMenu; break;
     }
 }
 
+// Escape steps back: from play and the other screens to the main menu; from
+// the main menu, or from a run of one level, out of the game.
+void TarvolinApp::Escape()
+{
+    if (runMode.TestsLevel()) {
+        EndTestRun("left");
+    } else if (state == MainMenu || runMode.PlaysOneLevel()) {
+        Quit();
+    } else {
+        KeepLeftGame();
+        state = MainMenu;
+    }
+}
+
+// Leaving the options menu this way keeps its changes for this run but does
+// not save them.
+void TarvolinApp::LeaveByChord()
+{
+    if (state == MainMenu) {
+        Quit();
+        return;
+    }
+    if (runMode.TestsLevel()) {
+        EndTestRun("left");
+        return;
+    }
+    KeepLeftGame();
+    state = MainMenu;
+    SDL_Delay(ChordWait);
+}
+
+void TarvolinApp::KeepLeftGame()
+{
+    if (state == VictoryScreen || state == GameOverScreen)
+        KeepGame();
+    newPlace = -1;
+}
+
+TarvolinApp::AppState TarvolinApp::OfferHighScore()
+{
+    if (runMode.PlaysOneLevel())
+        return MainMenu;
+    return KeepGame() ? NameEntryScreen : HighScoresScreen;
+}
+
+// --- The shell's hooks ------------------------------------------------------------
+
+void TarvolinApp::ClearScreen()
+{
+    ::Screen* shown = Shown();
+    if (shown && shown->CoversScreen())
+        return;
+    if (shown && shown->ShowsMenuBackground() && ScreenClear::CoveredBy(MenuBackground(), screen))
+        return;
+    ScreenClear::Clear(screen);
+}
+
+void TarvolinApp::DrawBackground(SDL_Surface* surface)
+{
+    ::Screen* shown = Shown();
+    if (!shown || !shown->ShowsMenuBackground())
+        return;
+    if (fwSDLImage* picture = MenuBackground())
+        picture->Draw(surface, 0, 0);
+}
+
+void TarvolinApp::DrawFrame(SDL_Surface* surface)
+{
+    music.Update();
+    if (::Screen* shown = Shown())
+        shown->Draw(surface);
+    else
+        Pass();
+}
+
 void TarvolinApp::HandleEvent(const SDL_Event& event)
 {
-    // The name entry takes letters typed on a keyboard.
-    if (state == NameEntryScreen && event.type == SDL_KEYDOWN) {
+    if (event.type == SDL_KEYDOWN) {
         const SDLKey key = event.key.keysym.sym;
-        if (key >= SDLK_a && key <= SDLK_z) {
-            nameEntry.Type(static_cast<char>('A' + (key - SDLK_a)));
+        ::Screen* shown = Shown();
+        if (shown && shown->HandleEvent(event)) {
             // Letters typed one after the other are no A+B chord.
             if (key == Key::A)
                 chordHeldA = true;
@@ -114,28 +245,35 @@ void TarvolinApp::HandleEvent(const SDL_Event& event)
                 chordHeldB = true;
             return;
         }
-        if (key == SDLK_BACKSPACE) {
-            nameEntry.Erase();
+        if (IsKeyDown(Key::Escape)) {
+            Escape();
             return;
         }
-    }
-    // Escape steps back: from play and the other screens to the main menu;
-    // from the main menu, or from a run of one named level, out of the game.
-    if (event.type == SDL_KEYDOWN && IsKeyDown(Key::Escape)) {
-        if (TestingLevel()) {
-            EndTestRun("left");
-        } else if (state == MainMenu || NamedLevelGiven()) {
-            Quit();
-        } else {
-            KeepLeftGame();
-            state = MainMenu;
-        }
-        return;
     }
     SDLApp::HandleEvent(event);
 }
 
 void TarvolinApp::HandleInput(SDL_Surface*)
+{
+    // A move of the mouse counts in play only, and only when it is made:
+    // moves made on other screens do not count.
+    const int pointerX = PointerX();
+    pointerMoved = pointerX >= 0 && pointerX != lastPointerX;
+    lastPointerX = pointerX;
+
+    if (ChordPressed()) {
+        LeaveByChord();
+        return;
+    }
+    // A test run that has ended plays on no further, even for the rest of
+    // its last frame.
+    if (testResult)
+        return;
+    if (::Screen* shown = Shown())
+        Follow(shown->HandleInput());
+}
+
+bool TarvolinApp::ChordPressed()
 {
     // A chord that has acted is ignored until each of its keys has been let
     // go: held on after leaving play, it must not quit from the main menu.
@@ -143,66 +281,10 @@ void TarvolinApp::HandleInput(SDL_Surface*)
         chordHeldA = false;
     if (!IsKeyDown(Key::B))
         chordHeldB = false;
-    if (IsKeyDown(Key::A) && IsKeyDown(Key::B) && !chordHeldA && !chordHeldB) {
-        chordHeldA = chordHeldB = true;
-        // Leaving the options menu this way keeps its changes for this run
-        // but does not save them.
-        if (state == MainMenu) {
-            Quit();
-            return;
-        }
-        if (TestingLevel()) {
-            EndTestRun("left");
-            return;
-        }
-        KeepLeftGame();
-        state = MainMenu;
-        SDL_Delay(ChordWait);
-    }
-    // A move of the mouse in play sends the paddle after the pointer; the
-    // keys take over again as soon as one is pressed. Moves made outside play
-    // do not count.
-    const int pointerX = PointerX();
-    const bool pointerMoved = pointerX >= 0 && pointerX != lastPointerX;
-    lastPointerX = pointerX;
-    // A test run that has ended plays on no further, even for the rest of
-    // its last frame.
-    if (state == Playing && !testResult) {
-        if (pointerMoved)
-            playField.FollowPointer(pointerX);
-        if (playField.State() == PlayState::Running)
-            ++playedSteps;
-        const Sint32 livesBefore = playField.Lives();
-        playField.Update(*this);
-        if (playField.Lives() < livesBefore)
-            ballsLost += livesBefore - playField.Lives();
-        FollowGameEnd();
-    }
-}
-
-void TarvolinApp::FollowGameEnd()
-{
-    if (playField.State() == PlayState::GameOver)
-        gameLost = true;
-    if (TestingLevel()) {
-        // A test run ends with its one level.
-        if (playField.State() == PlayState::LoadingLevel)
-            EndTestRun("cleared");
-        else if (gameLost)
-            EndTestRun("lost");
-        else if (playField.Finished())
-            EndTestRun("left");
-        return;
-    }
-    if (!playField.Finished())
-        return;
-    selectLatched = true;
-    if (gameWon)
-        state = VictoryScreen;
-    else if (gameLost)
-        OfferHighScore();
-    else
-        state = MainMenu;
+    if (!IsKeyDown(Key::A) || !IsKeyDown(Key::B) || chordHeldA || chordHeldB)
+        return false;
+    chordHeldA = chordHeldB = true;
+    return true;
 }
 
 void TarvolinApp::OnLastLevelCleared()
@@ -210,15 +292,7 @@ void TarvolinApp::OnLastLevelCleared()
     gameWon = true;
 }
 
-const char* TarvolinApp::NamedLevel()
-{
-    return HasOption("test-level") ? GetOption("test-level") : GetOption("level");
-}
-
-bool TarvolinApp::NamedLevelGiven()
-{
-    return HasOption("test-level") || HasOption("level");
-}
+// --- Music ---------------------------------------------------------------------------
 
 void TarvolinApp::OnMusicFinished()
 {
@@ -253,4 +327,9 @@ void TarvolinApp::StopMusicAt(int index)
 {
     if (SDLMusic* track = music.Track(index))
         track->Stop();
+}
+
+void TarvolinApp::DrawPlaced(SDL_Surface* surface, const PlacedText& text)
+{
+    (this->*text.font).DrawText(surface, text.x, text.y, text.text);
 }

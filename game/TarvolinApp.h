@@ -1,24 +1,30 @@
-// The game's application object: owns everything that lives for the whole
-// run (fonts, the menu arrow, the volume sample, the music list, the skin
-// list, the eight settings, the high-score table and the one play field) and
-// runs the top-level state machine: loading screen, main menu, options,
-// credits, high scores, starting a game, play and the game's ending (victory,
-// name entry).
+// The game's application object: fills in the shell's hooks, owns everything
+// that lives for the whole run (fonts, the menu arrow, the volume sample, the
+// music list, the skin list, the eight settings, the high-score table, the
+// one play field and the screens) and holds the one place where the game
+// goes from screen to screen (Follow, in TarvolinApp.cpp).
+//
+// Each screen (loading, main menu, options, credits, high scores, name
+// entry, victory, play, level cleared, game over) is a class of its own in
+// screens/; a state names the screen shown, or a step between screens that
+// shows nothing (AfterLoading, NewGame, StartLevel, ExitGame). What a run is
+// for (a game, one named level, a test run of one level) is decided once, as
+// a RunMode, when the command line has been read.
 //
 // The program entry builds exactly one and drives it through the shell's
 // hooks. It draws only inside the shell's frame sequence, except for the
-// loading screen, which flips its own six frames. Menus read buttons with the
-// waiting form of IsKeyDown, so one press acts once, on release.
+// loading screen, which flips its own six frames.
 #pragma once
 
-#include "NameEntry.h"
 #include "PlayField.h"
+#include "RunMode.h"
 #include "SDLApp.h"
 #include "SDLFont.h"
 #include "SDLSoundFX.h"
 #include "ScoreTable.h"
 #include "fwSDLImage.h"
 #include "fwSDLMusicManager.h"
+#include "screens/SelectLatch.h"
 
 #include <SDL.h>
 
@@ -26,6 +32,10 @@
 #include <span>
 #include <string>
 #include <vector>
+
+class Screen;
+struct Screens;
+enum class Outcome;
 
 class TarvolinApp : public SDLApp {
 public:
@@ -35,7 +45,7 @@ public:
         AfterLoading = 1,  // one empty frame
         MainMenu = 2,
         NewGame = 3,    // prepares the play field for a new game
-        StartLevel = 4, // the first level, or the one named by "level"
+        StartLevel = 4, // the first level, or the one the run names
         Playing = 5,
         OptionsMenu = 6,
         CreditsScreen = 7,
@@ -43,20 +53,8 @@ public:
         HighScoresScreen = 9,
         NameEntryScreen = 10, // a game that enters the table is given a name
         VictoryScreen = 11,   // the last level was cleared
-    };
-
-    // Rows of the options menu, top to bottom, as OptionsEntries lists them.
-    enum OptionRow : Sint32 {
-        PlayMusicRow,
-        MusicVolumeRow,
-        SoundVolumeRow,
-        MusicModeRow,
-        MusicFileRow,
-        ComputerPlayerRow,
-        SpeedRow,
-        SkinRow,
-        ExitRow,
-        OptionRowCount,
+        LevelClearedScreen = 12,
+        GameOverScreen = 13,
     };
 
     // Setting values of musicMode.
@@ -64,42 +62,8 @@ public:
     static constexpr Sint32 RandomMusic = 1;
     static constexpr Sint32 SingleSong = 2; // only then can "Music file" be chosen
 
-    // Where the menus draw: the top-left corners of their texts, and the
-    // arrow, which stands in front of the selected row a little below the
-    // row's own top.
-    static constexpr int MainMenuX = 40;
-    static constexpr int MainMenuTop = 30;
-    static constexpr int MainMenuSpacing = 30;
-    static constexpr int MainMenuArrowDrop = 8;
-    static constexpr int OptionsLabelX = 40;
-    static constexpr int OptionsValueX = 170;
-    static constexpr int OptionsTop = 10;
-    static constexpr int OptionsSpacing = 20;
-    static constexpr int OptionsArrowDrop = 2;
+    // The column of the arrow in front of a menu's selected row.
     static constexpr int ArrowX = 15;
-    static constexpr int MainMenuRowY(int row) { return MainMenuTop + MainMenuSpacing * row; }
-    static constexpr int OptionsRowY(int row) { return OptionsTop + OptionsSpacing * row; }
-    // The high-score table: one row per place under the column headings,
-    // the arrow in front of the game just entered.
-    static constexpr int ScoresTop = 52;
-    static constexpr int ScoresSpacing = 16;
-    static constexpr int ScoresArrowX = 8;
-    static constexpr int ScoresArrowDrop = 3;
-    static constexpr int ScoreRowY(int place) { return ScoresTop + ScoresSpacing * place; }
-    // The name entry: the game's score and level, then one letter per place
-    // with a mark under it, the chosen place's mark brighter.
-    static constexpr int NameScoreX = 40;
-    static constexpr int NameScoreY = 54;
-    static constexpr int NameLettersX = 56;
-    static constexpr int NameLettersY = 88;
-    static constexpr int NameLetterSpacing = 26;
-    static constexpr int NameMarkY = 118;
-    static constexpr int NameMarkWidth = 20;
-    static constexpr int NameMarkHeight = 2;
-    static constexpr int NameLetterX(int place) { return NameLettersX + NameLetterSpacing * place; }
-    // The victory screen's final score.
-    static constexpr int VictoryScoreX = 40;
-    static constexpr int VictoryScoreY = 110;
 
     // A text drawn at a fixed place with one of the application's fonts.
     struct PlacedText {
@@ -107,18 +71,6 @@ public:
         int x;
         int y;
         const char* text;
-    };
-
-    // A column of the high-score table: where it starts and its heading.
-    struct ScoreColumn {
-        int x;
-        const char* heading;
-    };
-
-    // A row of the main menu and the state that choosing it leads to.
-    struct MainMenuEntry {
-        const char* label;
-        AppState choice;
     };
 
     // How Left and Right move a number in the options menu: in steps that
@@ -153,69 +105,33 @@ public:
         void (TarvolinApp::*read)() = nullptr;
     };
 
-    // A row of the options menu. A row either shows and changes a setting's
-    // member (a number: its value, or its name when it has names, stepped
-    // within the setting's range; a flag: "On" or "Off", toggled), or has a
-    // shown and a change of its own.
-    struct OptionsEntry {
-        const char* label;
-        Sint32 TarvolinApp::*number = nullptr;
-        bool TarvolinApp::*flag = nullptr;
-        // Names of the number's values 0, 1, ...; a value without one shows
-        // nothing.
-        std::span<const char* const> names = {};
-        // The value column's text; empty for none.
-        std::string (TarvolinApp::*shown)() const = nullptr;
-        // Left (direction -1), or Right or Select (+1).
-        void (TarvolinApp::*change)(int direction) = nullptr;
-        // After each change of the row: puts the new value into effect.
-        void (TarvolinApp::*changed)() = nullptr;
-        // While true, Up and Down pass over the row.
-        bool (TarvolinApp::*skipped)() const = nullptr;
-    };
-
     // The settings, in the order the file lists them.
     static std::span<const Setting> Settings();
-    static std::span<const MainMenuEntry> MainMenuEntries();
-    static std::span<const OptionsEntry> OptionsEntries();
-    // The title line and by-line under the main menu and the credits.
-    static std::span<const PlacedText> TitleLines();
-    // The options menu's older title line and the by-line.
-    static std::span<const PlacedText> OptionsTitleLines();
-    // The credits' own lines, above the title lines.
-    static std::span<const PlacedText> CreditsLines();
-    // The high-score screen's title, column headings and hint.
-    static std::span<const PlacedText> HighScoresLines();
-    // Place, name, score, level and date.
-    static std::span<const ScoreColumn> ScoreColumns();
-    // What the table shows in that column for the game in that place
-    // (0 for the best).
-    static std::string ScoreCell(int column, const HighScore& game, int place);
-    // The name entry's title and hints.
-    static std::span<const PlacedText> NameEntryLines();
-    static std::string NameEntryScore(int score, int level);
-    // The victory screen's lines besides the score.
-    static std::span<const PlacedText> VictoryLines();
-    static std::string VictoryScore(int score);
 
     TarvolinApp();
     ~TarvolinApp() override;
 
     void SetupOptions() override;
-    // Default settings, the skin list, then the settings file. Ends the
-    // process with status 1 when "data/images/" cannot be opened.
+    // Decides the run mode.
+    void OptionsParsed(int argc, char** argv) override;
+    // Default settings, the skin list, then the settings file and the
+    // high scores. Ends the process with status 1 when "data/images/" cannot
+    // be opened.
     void InitApp() override;
-    // Keyboard letters in the name entry; Escape: back to the main menu, or
-    // out of the game from there.
+    // Keys the screen takes as its own (letters typed in the name entry);
+    // Escape: back to the main menu, or out of the game from there.
     void HandleEvent(const SDL_Event& event) override;
     // Over a picture that covers the screen (play's background, the menus'
     // background) the clear is left out: every pixel is drawn anew anyway,
     // and SDL's full clear costs a third of a busy frame. Elsewhere the
     // screen is cleared row by row.
     void ClearScreen() override;
-    // The menu background of the chosen skin behind every screen but play.
+    // The menu background of the chosen skin behind every screen that shows
+    // it: all but loading and play.
     void DrawBackground(SDL_Surface* screen) override;
+    // The screen's picture; the steps that show nothing do their work here.
     void DrawFrame(SDL_Surface* screen) override;
+    // The A+B chord, then the screen's controls.
     void HandleInput(SDL_Surface* screen) override;
     // Plays the track that just ended again while music is on.
     void OnMusicFinished() override;
@@ -223,31 +139,15 @@ public:
     void OnLevelStarted() override;
     // The game was won: the victory screen follows.
     void OnLastLevelCleared() override;
-    // A run of --test-level prints how it ended.
+    // A test run prints how it ended.
     void ExitApp() override;
-    // A run of --test-level that could not start prints its error line.
+    // A test run that could not start prints its error line.
     void StartFailed(const char* text) override;
 
-    // The loading screen: six frames of progress while the fonts, the arrow,
-    // the play field's media, the music list and the sample load. A missing
-    // "loading.png" or "progress.png" skips all of it. A missing font, arrow
-    // or play-field media sets the quit flag.
-    void LoadResources(SDL_Surface* screen);
+    // What this run is for; a game until the command line has been read.
+    const RunMode& Mode() const { return runMode; }
     void LoadSettings();
     void SaveSettings();
-    // Each menu's frame: its picture (Paint...), then the keys.
-    void DrawMainMenu(SDL_Surface* screen);
-    void DrawOptions(SDL_Surface* screen);
-    void PaintMainMenu(SDL_Surface* screen);
-    void PaintOptions(SDL_Surface* screen);
-    // Paints the main and the options menu once over the menu background on
-    // a surface of the screen's format, at the end of the loading screen, so
-    // that their texts are rendered then rather than in their first frames.
-    void PrepareMenus(SDL_Surface* screen);
-    void DrawCredits(SDL_Surface* screen);
-    void DrawHighScores(SDL_Surface* screen);
-    void DrawNameEntry(SDL_Surface* screen);
-    void DrawVictory(SDL_Surface* screen);
     // The table from "scores.cfg"; a missing or broken file gives what reads
     // well of it.
     void LoadScores();
@@ -257,13 +157,22 @@ public:
     void PlayMusicAt(int index);
     // Fades track index out; indices outside the music list are ignored.
     void StopMusicAt(int index);
-    // The text the options menu shows in that row's value column now; empty
-    // when it shows none.
-    std::string OptionsValue(int row) const;
-    // The line a run of --test-level prints when it ends.
+    // The line a test run prints when it ends.
     std::string TestLevelReport() const;
 
 protected:
+    // The screens are the application's own pieces: they draw with its
+    // fonts, change its settings and play its game.
+    friend class LoadingScreen;
+    friend class MainMenuScreen;
+    friend class OptionsScreen;
+    friend class CreditsScreen;
+    friend class HighScoresScreen;
+    friend class NameEntryScreen;
+    friend class VictoryScreen;
+    friend class FieldScreen;
+    friend class PlayScreen;
+
     Sint32 state = LoadingScreen;
     Sint32 musicMode = LevelMusic;
     Sint32 speed = 0;               // MHz; shown and stored, never applied
@@ -280,98 +189,131 @@ protected:
     PlayField playField;
     Sint32 musicVolume = 0;
     Sint32 fxVolume = 0;
-    Sint32 mainMenuItem = 0;
-    Sint32 optionsItem = 0;
     bool playMusic = true;
     bool computerPlayer = false;
-    // The track shown under "Music file"; negative until the options menu
-    // first shows, which then takes musicIndex.
-    Sint32 browsedTrack = -1;
-    // Frames left before the browsed track plays; 0 when none is waiting.
-    Sint32 trackDelay = 0;
-    // Set for A and for B when the A+B chord acts; each clears once its key
-    // is let go, and the chord acts again only when both are clear.
-    bool chordHeldA = false;
-    bool chordHeldB = false;
-    // The pointer's column when play last looked; a change is a mouse move.
-    int lastPointerX = -1;
-
     ScoreTable scores;
-    NameEntry nameEntry;
-    // The place of the game being named, and then shown with the arrow in
-    // the table; -1 for none.
-    Sint32 newPlace = -1;
-    // Set when play ends: Select still held from play is no choice on the
-    // screens after it.
-    bool selectLatched = false;
-    // How the game on the play field ended; cleared for each new game.
-    bool gameLost = false;
-    bool gameWon = false;
+
     // The menu background of the chosen skin, read when the skin changed;
     // null when the skin has none.
     fwSDLImage* MenuBackground();
     // The menu background and the skin folder it was looked for in.
     std::unique_ptr<fwSDLImage> menuBackground;
     std::string menuBackgroundFolder;
-    // A run of --test-level: frames of running play, balls lost and how it
-    // ended ("cleared", "lost", "left"; null while it runs).
-    Sint32 playedSteps = 0;
-    Sint32 ballsLost = 0;
-    const char* testResult = nullptr;
-    // The text of the failure that ends the run; the shell keeps a pointer
-    // to it.
-    std::string failureText;
+
+    // Select still held from play is no choice on the screens after it
+    // (victory, name entry, high scores); latched when play ends.
+    SelectLatch selectAfterPlay;
+
+    // Made last: the screens hold on to the resources above.
+    std::unique_ptr<Screens> screens;
 
 private:
-    // The level named on the command line (--test-level, else --level);
-    // null for a game of the numbered levels.
-    const char* NamedLevel();
-    bool NamedLevelGiven();
-    bool TestingLevel();
-    // After each frame of play: how the game goes on when it has ended.
-    void FollowGameEnd();
-    void EndTestRun(const char* result);
-    // Ends the run after this frame as a failure with that text (the first
-    // one counts); a test run prints it as its error line.
-    void FailRun(const std::string& text);
-    // Puts the game that ended in the table and its file under the last
-    // name, and readies the name entry; false when it does not enter.
-    bool KeepGame();
-    // The table, or first the name entry when the game enters it.
-    void OfferHighScore();
-    // A game left from the game-over or victory screen (Escape, A+B) is
-    // kept all the same, unnamed.
+    // (::Screen, since SDLApp::Screen names the surface the game draws into.)
+    // The screen that shows the state; null for the steps that show
+    // nothing, and for the main menu in a run of one level, which never
+    // shows it.
+    ::Screen* ScreenOf(Sint32 of) const;
+    // The screen of the state now, entered (and the one before it left)
+    // when the state has changed since the last look.
+    ::Screen* Shown();
+    // Where the game goes after a screen's frame.
+    void Follow(Outcome outcome);
+    // The steps that show nothing: where the game goes from them.
+    void Pass();
+    // Escape and the A+B chord step back.
+    void Escape();
+    void LeaveByChord();
+    // The chord pressed afresh this frame: each of its keys let go since it
+    // last acted.
+    bool ChordPressed();
+    // Keeps a game the player leaves from the game-over or the victory screen
+    // (Escape, A+B) in the table, unnamed.
     void KeepLeftGame();
-    // The level the game on the play field reached.
+    // The name entry when the game that ended enters the table (kept there
+    // at once), otherwise the table; in a run of one level the main menu.
+    AppState OfferHighScore();
+
+    // The loading screen's work (TarvolinAppLoading.cpp).
+    // The mixer's channels and volumes, and the music list.
+    void StartLoading();
+    // One of the loading screen's six steps: the music, the fonts, the
+    // arrow, the play field's media, the sample. A missing font, arrow or
+    // play-field media ends the run once the loading screen is over.
+    void LoadStep(int step);
+    // Lets each screen prepare its first frame on a surface of the screen's
+    // format, so that their texts are rendered now.
+    void PrepareScreens(SDL_Surface* screen);
+    // Clears the surface and puts the skin's menu background on it when the
+    // screen shows it.
+    void PaintUnder(const ::Screen& shown, SDL_Surface* surface);
+
+    // Into a game (TarvolinAppGame.cpp).
+    // The play field with the chosen skin's media, for a new game; false
+    // when the media do not load, which ends the run.
+    bool PrepareGame();
+    // The first level, or the one the run names, waiting for the serve;
+    // false when a named level cannot be read. A missing numbered level
+    // leaves the play field leaving, so play returns to the menu.
+    bool BeginGame();
+
+    // The end of a game (TarvolinAppScores.cpp).
+    // Puts the game that ended in the table and its file under the last name;
+    // false when it does not enter.
+    bool KeepGame();
+    // The name the kept game was entered under.
+    std::string KeptGameName() const;
+    // Gives the kept game its name, and keeps the name for the next entry.
+    void NameKeptGame(const std::string& name);
+    // The score of the game on the play field, and the level it reached.
+    Sint32 GameScore() const;
     Sint32 LevelReached() const;
-    bool ShowsMenuBackground();
-    // Select pressed on a screen after play; acts on release.
-    bool SelectPressed();
+
+    // The settings (TarvolinAppSettings.cpp).
     void ListSkins();
     // The skin folder named like skinName, ignoring case, becomes skinIndex;
     // none leaves the default images.
     void ChooseSavedSkin();
     void SetSkinName(const char* name);
+    // The chosen skin's folder under "data/images/"; empty for the default
+    // images.
+    const char* ChosenSkin() const;
+    Sint32 LastTrack() const;
+    Sint32 LastSkin() const;
     static void SetText(char (&text)[256], const char* value);
     static const Setting* SettingOf(Sint32 TarvolinApp::*number);
     static const Setting* SettingOf(char (TarvolinApp::*text)[256]);
-    void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
 
-    // The options menu.
-    // Up (-1) or Down (+1), passing over skipped rows.
-    void MoveOptionsArrow(int direction);
-    // Left (-1), or Right or Select (+1), on the selected row.
-    void ChangeOption(int direction);
-    void CountDownTrack();
-    std::string BrowsedTrackName() const;
-    std::string SkinShown() const;
-    void BrowseTrack(int direction);
-    void ChooseSkin(int direction);
-    void LeaveOptions(int direction);
-    void ApplyPlayMusic();
-    void ApplyMusicVolume();
-    void ApplySoundVolume();
-    bool NotSingleSong() const;
-    Sint32 LastTrack() const;
-    Sint32 LastSkin() const;
+    void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
+    // The picture column of a mouse move over the game this frame; -1 when
+    // the pointer did not move.
+    int MovedPointerX() const { return pointerMoved ? lastPointerX : -1; }
+
+    // A test run (TarvolinAppTestLevel.cpp).
+    void EndTestRun(const char* result);
+    // Ends the run after this frame as a failure with that text (the first
+    // one counts); a test run prints it as its error line.
+    void FailRun(const std::string& text);
+
+    RunMode runMode;
+    // The screen entered last; null before the first frame and during the
+    // steps that show nothing.
+    ::Screen* entered = nullptr;
+    // Set for A and for B when the A+B chord acts; each clears once its key
+    // is let go, and the chord acts again only when both are clear.
+    bool chordHeldA = false;
+    bool chordHeldB = false;
+    // The pointer's column when the game last looked, and whether it moved
+    // since the frame before.
+    int lastPointerX = -1;
+    bool pointerMoved = false;
+    // The place of the game that ended in the table, shown with the arrow
+    // there; -1 for none.
+    Sint32 newPlace = -1;
+    // The game on the play field was won; cleared for each new game.
+    bool gameWon = false;
+    // How a test run ended ("cleared", "lost", "left"); null while it runs.
+    const char* testResult = nullptr;
+    // The text of the failure that ends the run; the shell keeps a pointer
+    // to it.
+    std::string failureText;
 };

@@ -13,23 +13,10 @@ const char* const MenuBackgroundFile = "menu.png";
 
 } // namespace
 
-bool TarvolinApp::ShowsMenuBackground()
-{
-    switch (state) {
-    case MainMenu: return !NamedLevelGiven();
-    case OptionsMenu:
-    case CreditsScreen:
-    case HighScoresScreen:
-    case NameEntryScreen:
-    case VictoryScreen: return true;
-    default: return false;
-    }
-}
-
 fwSDLImage* TarvolinApp::MenuBackground()
 {
-    const bool chosenSkin = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
-    const std::string folder = chosenSkin ? ImageFolder + skins[skinIndex] + "/" : ImageFolder;
+    const char* chosen = ChosenSkin();
+    const std::string folder = *chosen ? ImageFolder + chosen + "/" : ImageFolder;
     if (folder != menuBackgroundFolder) {
         menuBackgroundFolder = folder;
         menuBackground.reset();
@@ -40,12 +27,4 @@ fwSDLImage* TarvolinApp::MenuBackground()
             menuBackground = std::move(image);
     }
     return menuBackground.get();
-}
-
-void TarvolinApp::DrawBackground(SDL_Surface* screen)
-{
-    if (!ShowsMenuBackground())
-        return;
-    if (fwSDLImage* picture = MenuBackground())
-        picture->Draw(screen, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +21,18 @@ namespace {
 
 const char* const SettingsFile = "tarvolin.cfg";
 const std::string ImageFolder = "data/images/";
+
+// value + delta kept within [low, high]. Values read from the settings file
+// may lie anywhere in the int range, so the sum is taken in a wider type.
+Sint32 StepWithin(Sint32 value, int delta, long long low, long long high)
+{
+    long long result = static_cast<long long>(value) + delta;
+    if (result < low)
+        result = low;
+    if (result > high)
+        result = high;
+    return static_cast<Sint32>(result);
+}
 
 } // namespace
 
@@ -69,6 +82,19 @@ const TarvolinApp::Setting* TarvolinApp::SettingOf(char (TarvolinApp::*text)[256
     return nullptr;
 }
 
+Sint32 TarvolinApp::Range::Move(Sint32 value, int direction, const TarvolinApp& app) const
+{
+    const Sint32 top = last ? (app.*last)() : high;
+    if (wraps) {
+        if (direction > 0)
+            return value >= top ? low : value + 1;
+        return value <= low ? top : value - 1;
+    }
+    if (direction > 0)
+        return StepWithin(value, step, INT32_MIN, top);
+    return StepWithin(value, -step, low, INT32_MAX);
+}
+
 void TarvolinApp::InitApp()
 {
     for (const Setting& setting : Settings()) {
@@ -80,8 +106,6 @@ void TarvolinApp::InitApp()
             SetText(this->*setting.text, "");
     }
     skinIndex = 0;
-    mainMenuItem = 0;
-    optionsItem = 0;
 
     skins.push_back("default");
     ListSkins();
@@ -170,6 +194,22 @@ void TarvolinApp::SaveSettings()
 void TarvolinApp::SetSkinName(const char* name)
 {
     SetText(skinName, name);
+}
+
+const char* TarvolinApp::ChosenSkin() const
+{
+    const bool chosen = skinIndex >= 1 && skinIndex < static_cast<Sint32>(skins.size());
+    return chosen ? skins[skinIndex].c_str() : "";
+}
+
+Sint32 TarvolinApp::LastTrack() const
+{
+    return music.Count() - 1;
+}
+
+Sint32 TarvolinApp::LastSkin() const
+{
+    return static_cast<Sint32>(skins.size()) - 1;
 }
 
 void TarvolinApp::SetText(char (&text)[256], const char* value)

@@ -11,6 +11,8 @@
 // status that is not 0.
 #include "TarvolinApp.h"
 
+#include "screens/Screens.h"
+
 #include <cstdio>
 
 namespace {
@@ -19,11 +21,6 @@ namespace {
 constexpr double StepSeconds = 0.016;
 
 } // namespace
-
-bool TarvolinApp::TestingLevel()
-{
-    return HasOption("test-level");
-}
 
 void TarvolinApp::EndTestRun(const char* result)
 {
@@ -50,14 +47,14 @@ std::string TarvolinApp::TestLevelReport() const
         return std::string("test-level error ") + Failure();
     char line[160];
     std::snprintf(line, sizeof line, "test-level result=%s time=%.1f balls-lost=%d score=%d",
-                  testResult ? testResult : "left", playedSteps * StepSeconds,
-                  static_cast<int>(ballsLost), static_cast<int>(playField.Score()));
+                  testResult ? testResult : "left", screens->play.RunningFrames() * StepSeconds,
+                  static_cast<int>(screens->play.BallsLost()), static_cast<int>(GameScore()));
     return line;
 }
 
 void TarvolinApp::ExitApp()
 {
-    if (!TestingLevel())
+    if (!runMode.TestsLevel())
         return;
     // A run ended any other way (Escape, the window closed) was left.
     std::printf("%s\n", TestLevelReport().c_str());
@@ -66,7 +63,7 @@ void TarvolinApp::ExitApp()
 
 void TarvolinApp::StartFailed(const char* text)
 {
-    if (!TestingLevel())
+    if (!runMode.TestsLevel())
         return;
     std::printf("test-level error %s\n", text);
     std::fflush(stdout);

@@ -49,6 +49,7 @@ SDLApp::~SDLApp()
 }
 
 void SDLApp::SetupOptions() {}
+void SDLApp::OptionsParsed(int, char**) {}
 void SDLApp::InitApp() {}
 void SDLApp::ExitApp() {}
 void SDLApp::StartFailed(const char*) {}
@@ -83,6 +84,9 @@ void SDLApp::ParseArguments(int argc, char** argv)
     SetupOptions();
     RegisterPlatformOptions();
     options.ParseCommandLine(argc, argv);
+    // Before the desktop's options are applied, which may throw a bad
+    // value: the application then knows what the run was for.
+    OptionsParsed(argc, argv);
     ApplyPlatformOptions();
     if (HasOption("fps"))
         frameRateShown = true;

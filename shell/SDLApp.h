@@ -29,6 +29,9 @@ public:
     SDLApp();
 
     virtual void SetupOptions();
+    // Called by ParseArguments once the command line has been read; the
+    // arguments are those ParseArguments was given.
+    virtual void OptionsParsed(int argc, char** argv);
     virtual void InitSDL();
     virtual void InitApp();
     virtual void ExitApp();

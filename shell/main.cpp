@@ -1,9 +1,9 @@
 // Program entry of the game: readies its folders, builds the application,
 // drives it through its life and is the only place where start-up errors are
 // caught. A failure that ends the program is written to the log and to
-// standard error, and the program then ends with status 1. With
-// "--check-level" or "--check-runs" it checks a level headless instead
-// (LevelCheck) and ends with the check's status.
+// standard error, and the program then ends with status 1. A run that checks
+// a level (RunMode) does so headless instead (LevelCheck) and ends with the
+// check's status.
 #include "LevelCheck.h"
 #include "TarvolinApp.h"
 #include "fwLog.h"
@@ -45,8 +45,8 @@ int main(int argc, char** argv)
         if (!app.QuitRequested()) {
             if (!folderProblem.empty())
                 throw folderProblem;
-            if (LevelCheck::Requested(argc, argv)) {
-                status = LevelCheck::Run(app, app.GetOption("check-level"),
+            if (app.Mode().ChecksLevel()) {
+                status = LevelCheck::Run(app, app.Mode().Level().c_str(),
                                          app.GetOption("check-runs"), stdout);
             } else {
                 app.Initialize();

@@ -98,88 +98,89 @@ protected:
 
     void MainMenuAndCredits()
     {
-        const std::span<const App::MainMenuEntry> entries = App::MainMenuEntries();
+        const std::span<const MainMenuScreen::Entry> entries = MainMenuScreen::Entries();
         std::vector<Placed> rows;
         for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
-            rows.push_back({entries[row].label, Text(app->titleFont, App::MainMenuX,
-                                                     App::MainMenuRowY(row), entries[row].label)});
-            Arrow(App::MainMenuRowY(row) + App::MainMenuArrowDrop);
+            rows.push_back(
+                {entries[row].label, Text(app->titleFont, MainMenuScreen::LabelX,
+                                          MainMenuScreen::RowY(row), entries[row].label)});
+            Arrow(MainMenuScreen::RowY(row) + MainMenuScreen::ArrowDrop);
         }
-        for (const App::PlacedText& line : App::TitleLines())
+        for (const App::PlacedText& line : MainMenuScreen::TitleLines())
             rows.push_back({line.text, Text(line)});
         ExpectApart(rows);
-        for (const App::PlacedText& line : App::CreditsLines())
+        for (const App::PlacedText& line : CreditsScreen::Lines())
             Text(line);
     }
 
     // The table full of the widest games there can be.
     void HighScores()
     {
-        for (const App::PlacedText& line : App::HighScoresLines())
+        for (const App::PlacedText& line : HighScoresScreen::Lines())
             Text(line);
         const HighScore widest = {.score = ScoreOfEveryShippedLevel(),
                                   .level = static_cast<int>(ShippedLevels().size()),
                                   .name = std::string(ScoreTable::NameLength, 'W'),
                                   .date = "2088-08-28"};
-        const std::span<const App::ScoreColumn> columns = App::ScoreColumns();
+        const std::span<const HighScoresScreen::Column> columns = HighScoresScreen::Columns();
         std::vector<Placed> headings;
-        for (const App::ScoreColumn& column : columns)
+        for (const HighScoresScreen::Column& column : columns)
             if (*column.heading)
                 headings.push_back(
                     {column.heading, Text(app->textFont, column.x, 32, column.heading)});
         ExpectApart(headings);
         std::vector<Placed> nameColumn;
         for (int place = 0; place < ScoreTable::Places; ++place) {
-            const int y = App::ScoreRowY(place);
+            const int y = HighScoresScreen::RowY(place);
             std::vector<Placed> row;
             for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-                const std::string cell = App::ScoreCell(column, widest, place);
+                const std::string cell = HighScoresScreen::Cell(column, widest, place);
                 row.push_back({cell, Text(app->textFont, columns[column].x, y, cell)});
             }
             ExpectApart(row);
             nameColumn.push_back(row[1]);
-            Icon("the arrow",
-                 SDL_Rect{App::ScoresArrowX, static_cast<Sint16>(y + App::ScoresArrowDrop),
-                          static_cast<Uint16>(app->arrow.Width()),
-                          static_cast<Uint16>(app->arrow.Height())});
+            Icon("the arrow", SDL_Rect{HighScoresScreen::ArrowX,
+                                       static_cast<Sint16>(y + HighScoresScreen::ArrowDrop),
+                                       static_cast<Uint16>(app->arrow.Width()),
+                                       static_cast<Uint16>(app->arrow.Height())});
         }
         ExpectApart(nameColumn);
         ExpectApart({headings.front(), nameColumn.front()});
-        ExpectApart({nameColumn.back(), {"the hint", Text(App::HighScoresLines().back())}});
+        ExpectApart({nameColumn.back(), {"the hint", Text(HighScoresScreen::Lines().back())}});
     }
 
     void NameEntryScreen()
     {
-        for (const App::PlacedText& line : App::NameEntryLines())
+        for (const App::PlacedText& line : NameEntryScreen::Lines())
             Text(line);
-        Text(app->menuFont, App::NameScoreX, App::NameScoreY,
-             App::NameEntryScore(ScoreOfEveryShippedLevel(),
-                                 static_cast<int>(ShippedLevels().size())));
+        Text(app->menuFont, NameEntryScreen::ScoreX, NameEntryScreen::ScoreY,
+             NameEntryScreen::ScoreLine(ScoreOfEveryShippedLevel(),
+                                        static_cast<int>(ShippedLevels().size())));
         for (int place = 0; place < NameEntry::Length; ++place) {
             std::vector<Placed> neighbours;
             for (char letter = 'A'; letter <= 'Z'; ++letter) {
-                const SDL_Rect box = Text(app->titleFont, App::NameLetterX(place),
-                                          App::NameLettersY, std::string(1, letter));
-                EXPECT_LT(box.y + box.h, App::NameMarkY) << letter << " runs into its mark";
+                const SDL_Rect box = Text(app->titleFont, NameEntryScreen::LetterX(place),
+                                          NameEntryScreen::LettersY, std::string(1, letter));
+                EXPECT_LT(box.y + box.h, NameEntryScreen::MarkY) << letter << " runs into its mark";
             }
             if (place + 1 < NameEntry::Length)
-                ExpectApart(
-                    {{"W",
-                      DrawnBox(app->titleFont, App::NameLetterX(place), App::NameLettersY, "W")},
-                     {"the next place's W", DrawnBox(app->titleFont, App::NameLetterX(place + 1),
-                                                     App::NameLettersY, "W")}});
-            Icon("a place's mark",
-                 SDL_Rect{static_cast<Sint16>(App::NameLetterX(place)), App::NameMarkY,
-                          App::NameMarkWidth, App::NameMarkHeight});
+                ExpectApart({{"W", DrawnBox(app->titleFont, NameEntryScreen::LetterX(place),
+                                            NameEntryScreen::LettersY, "W")},
+                             {"the next place's W",
+                              DrawnBox(app->titleFont, NameEntryScreen::LetterX(place + 1),
+                                       NameEntryScreen::LettersY, "W")}});
+            Icon("a place's mark", SDL_Rect{static_cast<Sint16>(NameEntryScreen::LetterX(place)),
+                                            NameEntryScreen::MarkY, NameEntryScreen::MarkWidth,
+                                            NameEntryScreen::MarkHeight});
         }
     }
 
     void Victory()
     {
-        for (const App::PlacedText& line : App::VictoryLines())
+        for (const App::PlacedText& line : VictoryScreen::Lines())
             Text(line);
-        Text(app->menuFont, App::VictoryScoreX, App::VictoryScoreY,
-             App::VictoryScore(ScoreOfEveryShippedLevel()));
+        Text(app->menuFont, VictoryScreen::ScoreX, VictoryScreen::ScoreY,
+             VictoryScreen::ScoreLine(ScoreOfEveryShippedLevel()));
     }
 
     // Fails for each two of the texts that touch.
@@ -194,13 +195,13 @@ protected:
 
     void Options()
     {
-        const std::span<const App::OptionsEntry> entries = App::OptionsEntries();
+        const std::span<const OptionsScreen::Entry> entries = OptionsScreen::Entries();
         for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
-            const int y = App::OptionsRowY(row);
-            Text(app->menuFont, App::OptionsLabelX, y, entries[row].label);
-            Arrow(y + App::OptionsArrowDrop);
+            const int y = OptionsScreen::RowY(row);
+            Text(app->menuFont, OptionsScreen::LabelX, y, entries[row].label);
+            Arrow(y + OptionsScreen::ArrowDrop);
             for (const std::string& value : ValuesShown(row))
-                Text(app->menuFont, App::OptionsValueX, y, value);
+                Text(app->menuFont, OptionsScreen::ValueX, y, value);
         }
     }
 
@@ -209,7 +210,7 @@ protected:
     std::set<std::string> ValuesShown(int row)
     {
         std::set<std::string> shown;
-        if (row == App::ExitRow)
+        if (row == OptionsScreen::ExitRow)
             return shown;
         app->state = App::OptionsMenu;
         app->optionsItem = row;
@@ -328,7 +329,8 @@ TEST_F(ScreenLayoutTest, EveryTextAndIconLiesInsideTheScreenAndTheTitleLinesStan
     NameEntryScreen();
     Victory();
     Hud();
-    for (std::span<const App::PlacedText> lines : {App::TitleLines(), App::OptionsTitleLines()}) {
+    for (std::span<const App::PlacedText> lines :
+         {MainMenuScreen::TitleLines(), OptionsScreen::TitleLines()}) {
         ASSERT_EQ(2u, lines.size());
         const SDL_Rect title = Text(lines[0]);
         const SDL_Rect byLine = Text(lines[1]);

@@ -78,7 +78,7 @@ TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
                                           {FieldProbe().BigFont(), 100, 200, "Level reached 1"}}));
     SaveShot("gameover.bmp");
     Frame(5);
-    EXPECT_EQ(App::Playing, app->state) << "game over stays until Select";
+    EXPECT_EQ(App::GameOverScreen, app->state) << "game over stays until Select";
 
     LeaveGameOver();
     ASSERT_EQ(App::NameEntryScreen, app->state);
@@ -108,7 +108,8 @@ TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
                   "\n",
               Scores());
     Frame();
-    EXPECT_TRUE(Drawn(App::ScoresArrowX, App::ScoreRowY(0), 16, 16)) << "the arrow at the new game";
+    EXPECT_TRUE(Drawn(HighScoresScreen::ArrowX, HighScoresScreen::RowY(0), 16, 16))
+        << "the arrow at the new game";
     SaveShot("highscores.bmp");
 
     Press(Key::Select);
@@ -190,7 +191,7 @@ TEST_F(EndingsTest, AGameBelowTheTenthShowsTheTableWithoutANameEntry)
     EXPECT_EQ(App::HighScoresScreen, app->state);
     EXPECT_EQ(full, Scores()) << "the file is not written";
     Frame();
-    EXPECT_FALSE(Drawn(0, 40, App::ScoreColumns()[0].x - 2, 180)) << "no arrow";
+    EXPECT_FALSE(Drawn(0, 40, HighScoresScreen::Columns()[0].x - 2, 180)) << "no arrow";
 }
 
 TEST_F(EndingsTest, ClearingALevelShowsItForAboutASecondBeforeTheNext)
@@ -305,15 +306,16 @@ TEST_F(EndingsTest, HighScoresRowShowsTheTableAndSelectReturns)
     Frame();
     ASSERT_EQ(App::HighScoresScreen, app->state);
     Frame();
-    const std::span<const App::ScoreColumn> columns = App::ScoreColumns();
-    const int y = App::ScoreRowY(0);
-    EXPECT_TRUE(Shows({0, y - 1, 320, App::ScoresSpacing},
+    const std::span<const HighScoresScreen::Column> columns = HighScoresScreen::Columns();
+    const int y = HighScoresScreen::RowY(0);
+    EXPECT_TRUE(Shows({0, y - 1, 320, HighScoresScreen::Spacing},
                       {{app->textFont, columns[0].x, y, "1."},
                        {app->textFont, columns[1].x, y, "ANN LEE"},
                        {app->textFont, columns[2].x, y, "300"},
                        {app->textFont, columns[3].x, y, "4"},
                        {app->textFont, columns[4].x, y, "2024-06-15"}}));
-    EXPECT_FALSE(Drawn(0, App::ScoreRowY(1), 320, 200 - App::ScoreRowY(1))) << "one game only";
+    EXPECT_FALSE(Drawn(0, HighScoresScreen::RowY(1), 320, 200 - HighScoresScreen::RowY(1)))
+        << "one game only";
     Press(Key::Select);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);

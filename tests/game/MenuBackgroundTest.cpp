@@ -55,7 +55,7 @@ TEST_F(MenuBackgroundTest, ChoosingASkinChangesTheBackgroundAtOnce)
     WriteMenuBackground("data/images/neon", NeonMenuColor);
     WriteSkin("plain");
     Load();
-    OpenOptions(App::SkinRow);
+    OpenOptions(OptionsScreen::SkinRow);
     const std::string first = app->skins[1];
     Press(Key::Right);
     Frame(2);

@@ -159,14 +159,15 @@ TEST_P(OptionsMoveTest, MovesWrapsAndSkipsMusicFileUnlessSingleSong)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuOptionRows, OptionsMoveTest,
-    testing::Values(OptionsMove{0, App::PlayMusicRow, Key::Up, App::ExitRow},
-                    OptionsMove{0, App::ExitRow, Key::Down, App::PlayMusicRow},
-                    OptionsMove{0, App::MusicModeRow, Key::Down, App::ComputerPlayerRow},
-                    OptionsMove{0, App::ComputerPlayerRow, Key::Up, App::MusicModeRow},
-                    OptionsMove{1, App::MusicModeRow, Key::Down, App::ComputerPlayerRow},
-                    OptionsMove{2, App::MusicModeRow, Key::Down, App::MusicFileRow},
-                    OptionsMove{2, App::ComputerPlayerRow, Key::Up, App::MusicFileRow},
-                    OptionsMove{0, App::SpeedRow, Key::Down, App::SkinRow}),
+    testing::Values(
+        OptionsMove{0, OptionsScreen::PlayMusicRow, Key::Up, OptionsScreen::ExitRow},
+        OptionsMove{0, OptionsScreen::ExitRow, Key::Down, OptionsScreen::PlayMusicRow},
+        OptionsMove{0, OptionsScreen::MusicModeRow, Key::Down, OptionsScreen::ComputerPlayerRow},
+        OptionsMove{0, OptionsScreen::ComputerPlayerRow, Key::Up, OptionsScreen::MusicModeRow},
+        OptionsMove{1, OptionsScreen::MusicModeRow, Key::Down, OptionsScreen::ComputerPlayerRow},
+        OptionsMove{2, OptionsScreen::MusicModeRow, Key::Down, OptionsScreen::MusicFileRow},
+        OptionsMove{2, OptionsScreen::ComputerPlayerRow, Key::Up, OptionsScreen::MusicFileRow},
+        OptionsMove{0, OptionsScreen::SpeedRow, Key::Down, OptionsScreen::SkinRow}),
     [](const testing::TestParamInfo<OptionsMove>& info) {
         return "Mode" + std::to_string(info.param.mode) + KeyName(info.param.key) + "From" +
                std::to_string(info.param.from);
@@ -175,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTest, OptionsArrowFollowsTheRow)
 {
     Load();
-    OpenOptions(App::SpeedRow);
+    OpenOptions(OptionsScreen::SpeedRow);
     Frame();
-    EXPECT_EQ(OnScreen(ArrowColor), Pixel(20, 12 + 20 * App::SpeedRow + 5));
-    EXPECT_EQ(0u, Pixel(20, 12 + 20 * App::SkinRow + 5));
+    EXPECT_EQ(OnScreen(ArrowColor), Pixel(20, 12 + 20 * OptionsScreen::SpeedRow + 5));
+    EXPECT_EQ(0u, Pixel(20, 12 + 20 * OptionsScreen::SkinRow + 5));
     SaveShot("options.bmp");
 }
 
@@ -212,53 +213,59 @@ TEST_P(OptionChangeTest, ChangesTheValueWithinItsLimits)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuOptionValues, OptionChangeTest,
-    testing::Values(
-        OptionChange{"SoundDownToZero", App::SoundVolumeRow, Key::Left, &TestTarvolinApp::fxVolume,
-                     3, 0},
-        OptionChange{"SoundUpTo128", App::SoundVolumeRow, Key::Right, &TestTarvolinApp::fxVolume,
-                     125, 128},
-        OptionChange{"SoundUpWithSelect", App::SoundVolumeRow, Key::Select,
-                     &TestTarvolinApp::fxVolume, 100, 105},
-        OptionChange{"MusicFrom200Down", App::MusicVolumeRow, Key::Left,
-                     &TestTarvolinApp::musicVolume, 200, 195},
-        OptionChange{"MusicFrom200Up", App::MusicVolumeRow, Key::Right,
-                     &TestTarvolinApp::musicVolume, 200, 128},
-        OptionChange{"MusicDownToZero", App::MusicVolumeRow, Key::Left,
-                     &TestTarvolinApp::musicVolume, 3, 0},
-        OptionChange{"SpeedDownTo50", App::SpeedRow, Key::Left, &TestTarvolinApp::speed, 55, 50},
-        OptionChange{"SpeedStaysAt50", App::SpeedRow, Key::Left, &TestTarvolinApp::speed, 50, 50},
-        OptionChange{"SpeedStaysAt250", App::SpeedRow, Key::Right, &TestTarvolinApp::speed, 250,
-                     250},
-        OptionChange{"SpeedUpTo250", App::SpeedRow, Key::Right, &TestTarvolinApp::speed, 248, 250},
-        OptionChange{"SpeedUpFromTheTop", App::SpeedRow, Key::Right, &TestTarvolinApp::speed,
-                     INT_MAX, 250},
-        OptionChange{"SpeedDownFromTheTop", App::SpeedRow, Key::Left, &TestTarvolinApp::speed,
-                     INT_MAX, INT_MAX - 5},
-        OptionChange{"VolumeUpFromTheBottom", App::MusicVolumeRow, Key::Right,
-                     &TestTarvolinApp::musicVolume, INT_MIN, INT_MIN + 5},
-        OptionChange{"ModeLeftWraps", App::MusicModeRow, Key::Left, &TestTarvolinApp::musicMode, 0,
-                     2},
-        OptionChange{"ModeRightWraps", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode,
-                     2, 0},
-        OptionChange{"ModeRight", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode, 0, 1},
-        OptionChange{"ModeFromTheTop", App::MusicModeRow, Key::Right, &TestTarvolinApp::musicMode,
-                     INT_MAX, 0},
-        OptionChange{"SkinRight", App::SkinRow, Key::Right, &TestTarvolinApp::skinIndex, 0, 1},
-        OptionChange{"SkinRightWraps", App::SkinRow, Key::Right, &TestTarvolinApp::skinIndex, 1, 0},
-        OptionChange{"SkinLeftWraps", App::SkinRow, Key::Left, &TestTarvolinApp::skinIndex, 0, 1}),
+    testing::Values(OptionChange{"SoundDownToZero", OptionsScreen::SoundVolumeRow, Key::Left,
+                                 &TestTarvolinApp::fxVolume, 3, 0},
+                    OptionChange{"SoundUpTo128", OptionsScreen::SoundVolumeRow, Key::Right,
+                                 &TestTarvolinApp::fxVolume, 125, 128},
+                    OptionChange{"SoundUpWithSelect", OptionsScreen::SoundVolumeRow, Key::Select,
+                                 &TestTarvolinApp::fxVolume, 100, 105},
+                    OptionChange{"MusicFrom200Down", OptionsScreen::MusicVolumeRow, Key::Left,
+                                 &TestTarvolinApp::musicVolume, 200, 195},
+                    OptionChange{"MusicFrom200Up", OptionsScreen::MusicVolumeRow, Key::Right,
+                                 &TestTarvolinApp::musicVolume, 200, 128},
+                    OptionChange{"MusicDownToZero", OptionsScreen::MusicVolumeRow, Key::Left,
+                                 &TestTarvolinApp::musicVolume, 3, 0},
+                    OptionChange{"SpeedDownTo50", OptionsScreen::SpeedRow, Key::Left,
+                                 &TestTarvolinApp::speed, 55, 50},
+                    OptionChange{"SpeedStaysAt50", OptionsScreen::SpeedRow, Key::Left,
+                                 &TestTarvolinApp::speed, 50, 50},
+                    OptionChange{"SpeedStaysAt250", OptionsScreen::SpeedRow, Key::Right,
+                                 &TestTarvolinApp::speed, 250, 250},
+                    OptionChange{"SpeedUpTo250", OptionsScreen::SpeedRow, Key::Right,
+                                 &TestTarvolinApp::speed, 248, 250},
+                    OptionChange{"SpeedUpFromTheTop", OptionsScreen::SpeedRow, Key::Right,
+                                 &TestTarvolinApp::speed, INT_MAX, 250},
+                    OptionChange{"SpeedDownFromTheTop", OptionsScreen::SpeedRow, Key::Left,
+                                 &TestTarvolinApp::speed, INT_MAX, INT_MAX - 5},
+                    OptionChange{"VolumeUpFromTheBottom", OptionsScreen::MusicVolumeRow, Key::Right,
+                                 &TestTarvolinApp::musicVolume, INT_MIN, INT_MIN + 5},
+                    OptionChange{"ModeLeftWraps", OptionsScreen::MusicModeRow, Key::Left,
+                                 &TestTarvolinApp::musicMode, 0, 2},
+                    OptionChange{"ModeRightWraps", OptionsScreen::MusicModeRow, Key::Right,
+                                 &TestTarvolinApp::musicMode, 2, 0},
+                    OptionChange{"ModeRight", OptionsScreen::MusicModeRow, Key::Right,
+                                 &TestTarvolinApp::musicMode, 0, 1},
+                    OptionChange{"ModeFromTheTop", OptionsScreen::MusicModeRow, Key::Right,
+                                 &TestTarvolinApp::musicMode, INT_MAX, 0},
+                    OptionChange{"SkinRight", OptionsScreen::SkinRow, Key::Right,
+                                 &TestTarvolinApp::skinIndex, 0, 1},
+                    OptionChange{"SkinRightWraps", OptionsScreen::SkinRow, Key::Right,
+                                 &TestTarvolinApp::skinIndex, 1, 0},
+                    OptionChange{"SkinLeftWraps", OptionsScreen::SkinRow, Key::Left,
+                                 &TestTarvolinApp::skinIndex, 0, 1}),
     [](const testing::TestParamInfo<OptionChange>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, VolumeChangesReachTheMixerAndPlayTheSampleOnce)
 {
     WriteSettings("PlayMusic=false\n");
     Load();
-    OpenOptions(App::SoundVolumeRow);
+    OpenOptions(OptionsScreen::SoundVolumeRow);
     Press(Key::Left);
     Frame();
     EXPECT_EQ(95, Mix_Volume(0, -1));
     EXPECT_EQ(1, Mix_Playing(-1));
 
-    app->optionsItem = App::MusicVolumeRow;
+    app->optionsItem = OptionsScreen::MusicVolumeRow;
     Press(Key::Right);
     Frame();
     EXPECT_EQ(75, Mix_VolumeMusic(-1));
@@ -267,7 +274,7 @@ TEST_F(MenuTest, VolumeChangesReachTheMixerAndPlayTheSampleOnce)
 TEST_F(MenuTest, ComputerPlayerTogglesBothWays)
 {
     Load();
-    OpenOptions(App::ComputerPlayerRow);
+    OpenOptions(OptionsScreen::ComputerPlayerRow);
     Press(Key::Left);
     Frame();
     EXPECT_TRUE(app->computerPlayer);
@@ -280,7 +287,7 @@ TEST_F(MenuTest, PlayMusicSwitchesTheChosenTrackOffAndOn)
 {
     Load();
     ASSERT_EQ(1, Mix_PlayingMusic());
-    OpenOptions(App::PlayMusicRow);
+    OpenOptions(OptionsScreen::PlayMusicRow);
     Press(Key::Left);
     Frame();
     EXPECT_FALSE(app->playMusic);
@@ -297,7 +304,7 @@ TEST_F(MenuTest, BrowsedTrackPlaysFiftyFramesAfterTheLastPress)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(App::MusicFileRow);
+    OpenOptions(OptionsScreen::MusicFileRow);
     Frame();
     EXPECT_EQ(0, app->browsedTrack) << "starts at the chosen track";
 
@@ -322,7 +329,7 @@ TEST_F(MenuTest, BrowsingWrapsAroundTheTrackList)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(App::MusicFileRow);
+    OpenOptions(OptionsScreen::MusicFileRow);
     Press(Key::Left);
     Frame();
     EXPECT_EQ(2, app->browsedTrack);
@@ -335,7 +342,7 @@ TEST_F(MenuTest, CountdownLeftRunningFinishesOnTheNextVisit)
 {
     WriteSettings("MusicMode=2\nPlayMusic=false\n");
     Load();
-    OpenOptions(App::MusicFileRow);
+    OpenOptions(OptionsScreen::MusicFileRow);
     Press(Key::Right);
     Frame(10);
     Hold({Key::A, Key::B}, 1);
@@ -370,7 +377,7 @@ TEST_P(ShownValueTest, RowShowsItsLabelAndValue)
     WriteSkin("neon");
     WriteSettings(c.settings);
     Load();
-    OpenOptions(App::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow);
     Frame();
     const int y = 10 + 20 * c.row;
     const SDL_Rect rowBand = {40, static_cast<Sint16>(y), 280, 20};
@@ -383,24 +390,25 @@ TEST_P(ShownValueTest, RowShowsItsLabelAndValue)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuOptionsShown, ShownValueTest,
-    testing::Values(ShownValue{"MusicOn", "", App::PlayMusicRow, "On"},
-                    ShownValue{"MusicOff", "PlayMusic=false\n", App::PlayMusicRow, "Off"},
-                    ShownValue{"MusicVolume", "MusicVolume=35\n", App::MusicVolumeRow, "35"},
-                    ShownValue{"NegativeVolume", "MusicVolume=-7\n", App::MusicVolumeRow, "-7"},
-                    ShownValue{"SoundVolume", "", App::SoundVolumeRow, "100"},
-                    ShownValue{"ModeLevel", "", App::MusicModeRow, "Level"},
-                    ShownValue{"ModeRadom", "MusicMode=1\n", App::MusicModeRow, "Radom"},
-                    ShownValue{"ModeSingleSong", "MusicMode=2\n", App::MusicModeRow, "Single Song"},
-                    ShownValue{"ModeUnknown", "MusicMode=3\n", App::MusicModeRow, nullptr},
-                    ShownValue{"MusicFile", "MusicIndex=1\n", App::MusicFileRow, "two.wav"},
-                    ShownValue{"MusicFileBeyondTheList", "MusicIndex=3\n", App::MusicFileRow,
-                               nullptr},
-                    ShownValue{"ComputerOff", "", App::ComputerPlayerRow, "Off"},
-                    ShownValue{"ComputerOn", "ComputerPlayer=true\n", App::ComputerPlayerRow, "On"},
-                    ShownValue{"Speed", "Speed=135\n", App::SpeedRow, "135"},
-                    ShownValue{"SkinDefault", "", App::SkinRow, "default"},
-                    ShownValue{"SkinNeon", "Skin=NEON\n", App::SkinRow, "neon"},
-                    ShownValue{"Exit", "", App::ExitRow, nullptr}),
+    testing::Values(
+        ShownValue{"MusicOn", "", OptionsScreen::PlayMusicRow, "On"},
+        ShownValue{"MusicOff", "PlayMusic=false\n", OptionsScreen::PlayMusicRow, "Off"},
+        ShownValue{"MusicVolume", "MusicVolume=35\n", OptionsScreen::MusicVolumeRow, "35"},
+        ShownValue{"NegativeVolume", "MusicVolume=-7\n", OptionsScreen::MusicVolumeRow, "-7"},
+        ShownValue{"SoundVolume", "", OptionsScreen::SoundVolumeRow, "100"},
+        ShownValue{"ModeLevel", "", OptionsScreen::MusicModeRow, "Level"},
+        ShownValue{"ModeRadom", "MusicMode=1\n", OptionsScreen::MusicModeRow, "Radom"},
+        ShownValue{"ModeSingleSong", "MusicMode=2\n", OptionsScreen::MusicModeRow, "Single Song"},
+        ShownValue{"ModeUnknown", "MusicMode=3\n", OptionsScreen::MusicModeRow, nullptr},
+        ShownValue{"MusicFile", "MusicIndex=1\n", OptionsScreen::MusicFileRow, "two.wav"},
+        ShownValue{"MusicFileBeyondTheList", "MusicIndex=3\n", OptionsScreen::MusicFileRow,
+                   nullptr},
+        ShownValue{"ComputerOff", "", OptionsScreen::ComputerPlayerRow, "Off"},
+        ShownValue{"ComputerOn", "ComputerPlayer=true\n", OptionsScreen::ComputerPlayerRow, "On"},
+        ShownValue{"Speed", "Speed=135\n", OptionsScreen::SpeedRow, "135"},
+        ShownValue{"SkinDefault", "", OptionsScreen::SkinRow, "default"},
+        ShownValue{"SkinNeon", "Skin=NEON\n", OptionsScreen::SkinRow, "neon"},
+        ShownValue{"Exit", "", OptionsScreen::ExitRow, nullptr}),
     [](const testing::TestParamInfo<ShownValue>& info) { return std::string(info.param.name); });
 
 // --- Options: leaving -----------------------------------------------------
@@ -408,14 +416,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
 {
     Load();
-    OpenOptions(App::MusicVolumeRow);
+    OpenOptions(OptionsScreen::MusicVolumeRow);
     Press(Key::Right);
     Frame();
     Press(Key::Up);
     Frame();
     Press(Key::Up);
     Frame();
-    ASSERT_EQ(App::ExitRow, app->optionsItem);
+    ASSERT_EQ(OptionsScreen::ExitRow, app->optionsItem);
     Press(Key::Left);
     Frame();
     EXPECT_FALSE(SettingsExist()) << "Left on \"Exit\" does nothing";
@@ -432,7 +440,7 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)
 {
     Load();
-    OpenOptions(App::SpeedRow);
+    OpenOptions(OptionsScreen::SpeedRow);
     Press(Key::Right);
     Frame();
     Hold({Key::A, Key::B}, 1);
@@ -447,14 +455,14 @@ TEST_F(MenuTest, ChoosingTheSecondSkinNamesItWhileTheMenuShowsAndSavesIt)
 {
     WriteSkin("neon");
     Load();
-    OpenOptions(App::SkinRow);
+    OpenOptions(OptionsScreen::SkinRow);
     Press(Key::Right);
     Frame();
     Frame();
     EXPECT_STREQ("neon", app->skinName);
     EXPECT_EQ(App::OptionsMenu, app->state);
 
-    app->optionsItem = App::ExitRow;
+    app->optionsItem = OptionsScreen::ExitRow;
     Press(Key::Right);
     Frame();
     EXPECT_NE(std::string::npos, ReadSettings().find("\nSkin=neon\n"));

@@ -201,7 +201,7 @@ TEST_P(DisplayKeptTest, LeavingTheOptionsKeepsOnlyTheDisplayChosen)
         Load();
     else
         Load({c.args[0]});
-    OpenOptions(App::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow);
     Press(Key::Select);
     Frame();
     ASSERT_EQ(App::MainMenu, app->state);

@@ -19,6 +19,7 @@
 #include "PlayFieldProbe.h"
 #include "TarvolinApp.h"
 #include "TempDir.h"
+#include "screens/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,9 @@
 #include <string>
 #include <vector>
 
-// Publishes the application's members, records every flip and lets the
-// fixture see each fresh read of the keys.
+// Publishes the application's members and what its screens keep between
+// visits, records every flip and lets the fixture see each fresh read of the
+// keys.
 class TestTarvolinApp : public TarvolinApp {
 public:
     // The row of the loading screen's progress blocks.
@@ -44,19 +46,15 @@ public:
     using SDLApp::quit;
     using SDLApp::RunFrame;
     using TarvolinApp::arrow;
-    using TarvolinApp::browsedTrack;
     using TarvolinApp::computerPlayer;
     using TarvolinApp::ExitApp;
     using TarvolinApp::fxVolume;
     using TarvolinApp::gameOverSound;
-    using TarvolinApp::mainMenuItem;
     using TarvolinApp::menuFont;
     using TarvolinApp::music;
     using TarvolinApp::musicIndex;
     using TarvolinApp::musicMode;
     using TarvolinApp::musicVolume;
-    using TarvolinApp::nameEntry;
-    using TarvolinApp::optionsItem;
     using TarvolinApp::playField;
     using TarvolinApp::playMusic;
     using TarvolinApp::scores;
@@ -67,7 +65,13 @@ public:
     using TarvolinApp::state;
     using TarvolinApp::textFont;
     using TarvolinApp::titleFont;
-    using TarvolinApp::trackDelay;
+
+    Sint32& mainMenuItem = screens->mainMenu.item;
+    Sint32& optionsItem = screens->options.item;
+    Sint32& browsedTrack = screens->options.browsedTrack;
+    Sint32& trackDelay = screens->options.trackDelay;
+    NameEntry& nameEntry = screens->nameEntry.entry;
+    std::string OptionsValue(int row) const { return screens->options.Value(row); }
 
     void FlipScreen() override;
     // The game's picture, which every hook draws into.

@@ -229,7 +229,7 @@ TEST_F(TarvolinAppTest, NewGameWithFailingSkinMediaQuits)
 TEST_F(TarvolinAppTest, UnknownStateReturnsToTheMenu)
 {
     Load();
-    for (Sint32 odd : {-1, 12, 1000}) {
+    for (Sint32 odd : {-1, 14, 1000}) {
         app->state = odd;
         Frame();
         EXPECT_EQ(App::MainMenu, app->state) << odd;

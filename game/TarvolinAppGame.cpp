@@ -1,0 +1,37 @@
+// The two steps into a game, one frame each, that show nothing: the play
+// field readied with the chosen skin, then the first level begun.
+#include "TarvolinApp.h"
+
+#include "screens/Screens.h"
+
+bool TarvolinApp::PrepareGame()
+{
+    gameWon = false;
+    screens->play.ResetCounts();
+    if (!playField.LoadMedia(ChosenSkin())) {
+        FailRun("Cannot load " + playField.FailedMedia());
+        return false;
+    }
+    playField.ResetGame();
+    return true;
+}
+
+bool TarvolinApp::BeginGame()
+{
+    if (runMode.PlaysOneLevel()) {
+        const std::string& name = runMode.Level();
+        if (!playField.LoadNamedLevel(name.c_str())) {
+            if (runMode.TestsLevel())
+                FailRun("cannot read data/levels/" + name);
+            return false;
+        }
+        playField.BeginLevel(false);
+        OnLevelStarted();
+    } else if (playField.BeginLevel(true)) {
+        OnLevelStarted();
+    }
+    // A missing numbered level has left the play field in its leaving state,
+    // so its first update returns to the menu.
+    playField.SetComputerPlayer(computerPlayer);
+    return true;
+}

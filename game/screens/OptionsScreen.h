@@ -1,0 +1,111 @@
+// The options menu: one row per setting the player may change, then "Exit".
+// Each row, described once in Entries, says what its value column shows and
+// what Left and Right (or Select) change; the settings themselves, with
+// their ranges and the file that keeps them, are the application's
+// (TarvolinApp::Settings). Up and Down move the arrow, passing over rows
+// that do not apply, round from either end.
+//
+// Browsing "Music file" chooses the track to come: it plays, and becomes the
+// setting, only 50 frames after the last press, so that paging through the
+// list does not start every track on the way. The countdown goes on only
+// while the menu shows and finishes on the next visit when the menu is left.
+#pragma once
+
+#include "Screen.h"
+#include "TarvolinApp.h"
+
+#include <span>
+#include <string>
+
+class OptionsScreen : public Screen {
+public:
+    // The rows, top to bottom, as Entries lists them.
+    enum Row : Sint32 {
+        PlayMusicRow,
+        MusicVolumeRow,
+        SoundVolumeRow,
+        MusicModeRow,
+        MusicFileRow,
+        ComputerPlayerRow,
+        SpeedRow,
+        SkinRow,
+        ExitRow,
+        RowCount,
+    };
+
+    // Labels and values of the rows, and the arrow a little below the top
+    // of its row.
+    static constexpr int LabelX = 40;
+    static constexpr int ValueX = 170;
+    static constexpr int Top = 10;
+    static constexpr int Spacing = 20;
+    static constexpr int ArrowDrop = 2;
+    static constexpr int RowY(int row) { return Top + Spacing * row; }
+
+    // A row either shows and changes a setting's member (a number: its
+    // value, or its name when it has names, stepped within the setting's
+    // range; a flag: "On" or "Off", toggled), or has a shown and a change of
+    // its own.
+    struct Entry {
+        const char* label;
+        Sint32 TarvolinApp::*number = nullptr;
+        bool TarvolinApp::*flag = nullptr;
+        // Names of the number's values 0, 1, ...; a value without one shows
+        // nothing.
+        std::span<const char* const> names = {};
+        // The value column's text; empty for none.
+        std::string (OptionsScreen::*shown)() const = nullptr;
+        // Left (direction -1), or Right or Select (+1).
+        void (OptionsScreen::*change)(int direction) = nullptr;
+        // After each change of the row: puts the new value into effect.
+        void (OptionsScreen::*changed)() = nullptr;
+        // While true, Up and Down pass over the row.
+        bool (OptionsScreen::*skipped)() const = nullptr;
+    };
+    static std::span<const Entry> Entries();
+    // An older title line and the by-line, under the rows.
+    static std::span<const TarvolinApp::PlacedText> TitleLines();
+
+    explicit OptionsScreen(TarvolinApp& app);
+
+    // Also puts the chosen skin's name into the setting and counts the
+    // browsed track down: the menu's every frame does.
+    void Draw(SDL_Surface* screen) override;
+    // Done after Select or Right on "Exit", once the settings are saved.
+    Outcome HandleInput() override;
+    void Prepare(SDL_Surface* scratch) override;
+
+    // The text the row's value column shows now; empty when it shows none.
+    std::string Value(int row) const;
+
+    // The selected row, kept between visits.
+    Sint32 item = 0;
+    // The track shown under "Music file"; negative until the menu first
+    // shows, which then takes the chosen track.
+    Sint32 browsedTrack = -1;
+    // Frames left before the browsed track plays; 0 when none is waiting.
+    Sint32 trackDelay = 0;
+
+private:
+    void Paint(SDL_Surface* screen);
+    // Up (-1) or Down (+1), passing over skipped rows.
+    void MoveArrow(int direction);
+    // Left (-1), or Right or Select (+1), on the selected row.
+    void Change(int direction);
+    void CountDownTrack();
+
+    // What rows show and do beyond a plain number or flag.
+    std::string BrowsedTrackName() const;
+    std::string SkinShown() const;
+    void BrowseTrack(int direction);
+    void ChooseSkin(int direction);
+    void LeaveOptions(int direction);
+    void ApplyPlayMusic();
+    void ApplyMusicVolume();
+    void ApplySoundVolume();
+    bool NotSingleSong() const;
+
+    TarvolinApp& app;
+    // Set by "Exit" during HandleInput.
+    bool leaving = false;
+};
