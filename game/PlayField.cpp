@@ -328,8 +328,15 @@ void PlayField::TakeLevelBricks()
 
 void PlayField::RestoreBricks()
 {
+    // Only the slots play changed are told, so the brick layer draws again
+    // just those bricks.
     for (int i = 0; i < WallFirst; ++i) {
-        bricks[i] = levelData.slots[i];
+        const BrickSlot& kept = levelData.slots[i];
+        BrickSlot& brick = bricks[i];
+        if (brick.breakable == kept.breakable && brick.present == kept.present &&
+            brick.kind == kept.kind && brick.powerUp == kept.powerUp && brick.points == kept.points)
+            continue;
+        brick = kept;
         BrickChanged(i);
     }
 }
