@@ -16,22 +16,22 @@ const char* const flagValue = "true";
 
 // Output goes through stdio without allocating, so the out-of-memory
 // messages can still be printed.
-void Print(std::string_view text)
+void Print(std::string_view text, std::FILE* to = stdout)
 {
     if (!text.empty())
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fwrite(text.data(), 1, text.size(), to);
 }
 
-void Print(const char* text)
+void Print(const char* text, std::FILE* to = stdout)
 {
     if (text)
-        std::fputs(text, stdout);
+        std::fputs(text, to);
 }
 
-void PrintLineEnd()
+void PrintLineEnd(std::FILE* to = stdout)
 {
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fputc('\n', to);
+    std::fflush(to);
 }
 
 // Running out of memory for the parser's own tables ends the program. The
@@ -309,12 +309,22 @@ void OptionParser::ShowHelp()
     if (!helpPending)
         return;
     helpPending = false;
-    PrintLineEnd();
+    PrintLineEnd(output);
     for (const char* line : helpLines) {
-        Print(line);
-        PrintLineEnd();
+        Print(line, output);
+        PrintLineEnd(output);
     }
-    PrintLineEnd();
+    PrintLineEnd(output);
+}
+
+void OptionParser::SetOutput(std::FILE* to)
+{
+    output = to ? to : stdout;
+}
+
+int OptionParser::CommandLineProblems() const
+{
+    return commandLineProblems;
 }
 
 void OptionParser::SetExtraLimit(int limit)
@@ -444,7 +454,10 @@ int OptionParser::ClusterScan(std::string_view text)
         Store(slot, text.substr(start));
         return -1;
     }
-    Diagnose(unknownCommandOption, text, true);
+    // Each character has been named already, known or not; only an option
+    // character standing alone is left to report.
+    if (text.empty())
+        Diagnose(unknownCommandOption, text, true);
     return -1;
 }
 
@@ -611,13 +624,15 @@ const OptionParser::CharEntry* OptionParser::FindChar(char c, KindTest accepts) 
     return nullptr;
 }
 
-void OptionParser::Diagnose(const char* message, std::string_view what, bool helpFollows)
+void OptionParser::Diagnose(const char* message, std::string_view what, bool commandLine)
 {
+    if (commandLine)
+        ++commandLineProblems;
     if (!diagnosticsOn)
         return;
-    Print(message);
-    Print(what);
-    PrintLineEnd();
-    if (helpFollows && helpOnError)
+    Print(message, output);
+    Print(what, output);
+    PrintLineEnd(output);
+    if (commandLine && helpOnError)
         ShowHelp();
 }

@@ -4,14 +4,15 @@
 // character, or both, and by kind (a value or a flag; accepted on the command
 // line, in a resource file, or in both). After parsing, values and flags are
 // fetched by name. Bad input never stops the program: unknown options are
-// skipped, and diagnostics are printed to standard output only when switched
-// on. The shell embeds one parser and registers "level" before parsing.
+// skipped (and counted), and diagnostics are printed, to standard output
+// unless told otherwise, only when switched on. The shell embeds one parser and registers "level" before parsing.
 //
 // Option names, help lines, the resource file name and the argument vector
 // belong to the caller and must outlive the parser; values are copied.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ public:
     void SetHelpOnError(bool on);
     void AddHelpLine(const char* line);
     void ShowHelp();
+    // Where the diagnostics and the help go; standard output until set.
+    void SetOutput(std::FILE* to);
     void SetExtraLimit(int limit);
 
     // Parsing.
@@ -84,6 +87,10 @@ public:
     bool FlagOf(const char* name);
     bool FlagOf(char c);
     bool HasArguments() const;
+    // How many command-line arguments were not understood (unknown options,
+    // values given to flags, words that are no option), whether or not the
+    // diagnostics are printed.
+    int CommandLineProblems() const;
     int ExtraCount() const;
     const char* ExtraArgument(int i) const;
 
@@ -130,7 +137,9 @@ private:
     void FileOption(std::string_view name, const std::string_view* value);
     std::string_view Trim(std::string_view text) const;
 
-    void Diagnose(const char* message, std::string_view what, bool helpFollows);
+    // A command-line diagnostic is counted and may be followed by the help;
+    // a resource file's never is.
+    void Diagnose(const char* message, std::string_view what, bool commandLine);
 
     int argc = 0;
     char** argv = nullptr;
@@ -144,6 +153,8 @@ private:
     std::size_t charCapacity;
     std::vector<const char*> helpLines;
     std::size_t helpCapacity = 3;
+    std::FILE* output = stdout;
+    int commandLineProblems = 0;
 
     int slotCount = 0;
     std::vector<std::optional<std::string>> values;

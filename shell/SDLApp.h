@@ -59,12 +59,15 @@ public:
 
     // Reads the command line. The desktop's own options (--window,
     // --fullscreen, --scale, --help) are read here too; --help prints the
-    // usage and asks the program to stop (QuitRequested). A bad value is
-    // thrown as text. The shell's option --fps shows the frame rate.
+    // usage and asks the program to stop (QuitRequested). On the desktop an
+    // argument that is not understood is named on standard error with the
+    // usage, and the program is asked to stop (BadCommandLine). A bad value
+    // is thrown as text. The shell's option --fps shows the frame rate.
     void ParseArguments(int argc, char** argv);
     void Initialize();
     void Run();
     bool QuitRequested() const { return quit; }
+    bool BadCommandLine() const { return badCommandLine; }
 
     // True while the key is held. With waitForRelease the call blocks until
     // the key is let go (events are still handled), so one press acts once.
@@ -154,6 +157,7 @@ private:
 
     Platform* platform = nullptr;
     const char* failure = nullptr;
+    bool badCommandLine = false;
 
     static SDLApp* instance;
     static std::atomic<bool> musicFinished;

@@ -94,16 +94,24 @@ void SDLApp::RegisterPlatformOptions()
     options.RegisterCommandFlag("fullscreen");
     options.RegisterCommandValue("scale");
     options.RegisterCommandFlag("help", 'h');
-    // An option the game does not know is named, followed by the usage.
+    // An argument the game does not understand is named on standard error,
+    // followed by the usage, and the game does not start.
     options.EnableDiagnostics();
     options.SetHelpOnError(true);
+    options.SetOutput(stderr);
     for (const char* line : DesktopUsage::Lines())
         options.AddHelpLine(line);
 }
 
 void SDLApp::ApplyPlatformOptions()
 {
+    if (options.CommandLineProblems() > 0) {
+        badCommandLine = true;
+        quit = true;
+        return;
+    }
     if (options.FlagOf("help")) {
+        options.SetOutput(stdout);
         options.ShowHelp();
         quit = true;
         return;

@@ -3,7 +3,8 @@
 // caught. A failure that ends the program is written to the log and to
 // standard error, and the program then ends with status 1. A run that checks
 // a level (RunMode) does so headless instead (LevelCheck) and ends with the
-// check's status.
+// check's status. A command line it does not understand ends it with status
+// 2 before anything starts.
 #include "LevelCheck.h"
 #include "TarvolinApp.h"
 #include "fwLog.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int FailureStatus = 1;
+constexpr int UsageStatus = 2;
 
 int Report(const char* text)
 {
@@ -41,8 +43,11 @@ int main(int argc, char** argv)
     int status = 0;
     try {
         app.ParseArguments(argc, argv);
-        // --help has been answered: nothing to start.
-        if (!app.QuitRequested()) {
+        // --help has been answered, or the usage shown for a bad command
+        // line: nothing to start.
+        if (app.BadCommandLine())
+            status = UsageStatus;
+        else if (!app.QuitRequested()) {
             if (!folderProblem.empty())
                 throw folderProblem;
             if (app.Mode().ChecksLevel()) {

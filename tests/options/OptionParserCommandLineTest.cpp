@@ -140,6 +140,7 @@ struct DiagnosticCase {
     std::vector<std::string> args;
     int extraLimit;
     const char* printed;
+    int problems; // arguments not understood, printed or not
 };
 
 void PrintTo(const DiagnosticCase& c, std::ostream* out)
@@ -150,19 +151,22 @@ void PrintTo(const DiagnosticCase& c, std::ostream* out)
 const DiagnosticCase diagnosticCases[] = {
     {{"--lev=1"},
      0,
-     "Unknown command argument option : lev\nUnknown command argument option : lev=1\n"},
-    {{"--other"}, 0, "Unknown command argument option : other\n"},
-    {{"--conf"}, 0, "Unknown command argument option : conf\n"},
-    {{"--f=x"}, 0, "Unknown command argument option : f=x\n"},
-    {{"--name=me", "-x5", "-x", "5", "--f"}, 0, ""},
-    {{"-qa"}, 0, "Unknown command argument option : q\nUnknown command argument option : qa\n"},
-    {{"-c"}, 0, "Unknown command argument option : c\nUnknown command argument option : c\n"},
-    {{"-"}, 0, "Unknown command argument option : \n"},
-    {{"word"}, 0, "Unknown command argument option : word\n"},
+     "Unknown command argument option : lev\nUnknown command argument option : lev=1\n",
+     2},
+    {{"--other"}, 0, "Unknown command argument option : other\n", 1},
+    {{"--conf"}, 0, "Unknown command argument option : conf\n", 1},
+    {{"--f=x"}, 0, "Unknown command argument option : f=x\n", 1},
+    {{"--name=me", "-x5", "-x", "5", "--f"}, 0, "", 0},
+    {{"-qa"}, 0, "Unknown command argument option : q\n", 1},
+    {{"-c"}, 0, "Unknown command argument option : c\n", 1},
+    {{"-a"}, 0, "", 0},
+    {{"-"}, 0, "Unknown command argument option : \n", 1},
+    {{"word"}, 0, "Unknown command argument option : word\n", 1},
     {{"one", "two"},
      1,
      "Unknown command argument option : one\nIgnoring extra argument: two\n"
-     "Unknown command argument option : two\n"},
+     "Unknown command argument option : two\n",
+     3},
 };
 
 class OptionParserDiagnosticTest : public testing::TestWithParam<DiagnosticCase> {};
@@ -176,6 +180,18 @@ TEST_P(OptionParserDiagnosticTest, PrintsExactMessages)
     std::string out = Printed(
         [&] { parser.ParseCommandLine(GetParam().extraLimit, argv.Count(), argv.Vector()); });
     EXPECT_EQ(GetParam().printed, out);
+    EXPECT_EQ(GetParam().problems, parser.CommandLineProblems());
+}
+
+TEST_P(OptionParserDiagnosticTest, CountsProblemsWithoutPrintingThem)
+{
+    ArgumentVector argv(GetParam().args);
+    OptionParser parser;
+    RegisterClusterOptions(parser);
+    std::string out = Printed(
+        [&] { parser.ParseCommandLine(GetParam().extraLimit, argv.Count(), argv.Vector()); });
+    EXPECT_EQ("", out);
+    EXPECT_EQ(GetParam().problems, parser.CommandLineProblems());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OptionParserDiagnosticTest, testing::ValuesIn(diagnosticCases));
@@ -197,6 +213,22 @@ TEST(OptionParserTest, HelpFollowsTheFirstDiagnosticOnly)
               "\nusage: tarvolin [--level file]\n  --level  the level to play\n\n"
               "Unknown command argument option : word\n",
               out);
+}
+
+TEST(OptionParserTest, DiagnosticsAndHelpGoWhereTheOutputIsSet)
+{
+    ArgumentVector argv({"--a"});
+    OptionParser parser;
+    parser.RegisterValue("level");
+    parser.AddHelpLine("usage");
+    parser.SetHelpOnError(true);
+    parser.EnableDiagnostics();
+    parser.SetOutput(stderr);
+    testing::internal::CaptureStderr();
+    const std::string out = Printed([&] { parser.ParseCommandLine(argv.Count(), argv.Vector()); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("", out);
+    EXPECT_EQ("Unknown command argument option : a\n\nusage\n\n", err);
 }
 
 TEST(OptionParserTest, HelpOnErrorStaysQuietWithoutDiagnostics)

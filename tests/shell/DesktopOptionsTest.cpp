@@ -58,14 +58,19 @@ TEST(DesktopOptionsTest, BadWindowOptionsAreRefusedWithAMessage)
     }
 }
 
-TEST(DesktopOptionsTest, HelpPrintsTheUsageAndAsksToStop)
+TEST(DesktopOptionsTest, HelpPrintsOnlyTheUsageAndAsksToStop)
 {
     for (const char* help : {"--help", "-h"}) {
         OptionsApp app;
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ("", Parse(app, {help}));
+        const std::string err = testing::internal::GetCapturedStderr();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(app.QuitRequested()) << help;
+        EXPECT_FALSE(app.BadCommandLine()) << help;
+        EXPECT_EQ("", err) << help;
+        EXPECT_EQ(std::string::npos, out.find("Unknown")) << help << "\n" << out;
         for (const char* part :
              {"Usage: tarvolin", "--fullscreen", "--scale=N", "F11", "Back / Select",
               "Settings are kept in ", "tarvolin.cfg", "log.txt"})
@@ -74,14 +79,19 @@ TEST(DesktopOptionsTest, HelpPrintsTheUsageAndAsksToStop)
     }
 }
 
-TEST(DesktopOptionsTest, UnknownOptionIsNamedAndFollowedByTheUsage)
+TEST(DesktopOptionsTest, UnknownOptionIsNamedOnStandardErrorWithTheUsageAndStops)
 {
     OptionsApp app;
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ("", Parse(app, {"--fulscreen"}));
+    const std::string err = testing::internal::GetCapturedStderr();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, out.find("Unknown command argument option : fulscreen")) << out;
-    EXPECT_NE(std::string::npos, out.find("Usage: tarvolin")) << out;
+    EXPECT_EQ("", out);
+    EXPECT_NE(std::string::npos, err.find("Unknown command argument option : fulscreen")) << err;
+    EXPECT_NE(std::string::npos, err.find("Usage: tarvolin")) << err;
+    EXPECT_TRUE(app.BadCommandLine());
+    EXPECT_TRUE(app.QuitRequested());
 }
 
 TEST(DesktopOptionsTest, ScaleSetsTheWindowSize)

@@ -114,15 +114,40 @@ TEST(ProgramTest, NoAudioDevicePlaysOnSilently)
     EXPECT_NE(std::string::npos, errors[0].find("playing without sound")) << errors[0];
 }
 
-TEST(ProgramTest, HelpPrintsTheUsageAndEndsWithStatusZero)
+TEST(ProgramTest, CommandLineAnswersWithoutStartingTheGame)
 {
     SKIP_ON_CONSOLE();
-    TempDir dir;
-    GameProcess game(dir.Path(), {"--help"});
-    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
-    EXPECT_EQ(0, game.ExitStatus());
-    EXPECT_NE(std::string::npos, game.Output().find("Usage: tarvolin")) << game.Output();
-    EXPECT_EQ(std::string::npos, game.Log().find("InitSDL")) << "nothing started";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* usageIn;  // "out" or "err"
+        const char* message;  // on standard error; empty for none
+    } cases[] = {
+        {{"--help"}, 0, "out", ""},
+        {{"-h"}, 0, "out", ""},
+        {{"--fulscreen"}, 2, "err", "Unknown command argument option : fulscreen"},
+        {{"-x"}, 2, "err", "Unknown command argument option : x"},
+        {{"--fps=2"}, 2, "err", "Unknown command argument option : fps=2"},
+        {{"level1.txt"}, 2, "err", "Unknown command argument option : level1.txt"},
+        {{"--help", "--bogus"}, 2, "err", "Unknown command argument option : bogus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));
+        TempDir dir;
+        LinkData(dir);
+        GameProcess game(dir.Path(), c.args);
+        ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+        EXPECT_EQ(c.status, game.ExitStatus());
+        const std::string usageStream =
+            std::string(c.usageIn) == "out" ? game.Output() : game.Errors();
+        EXPECT_NE(std::string::npos, usageStream.find("Usage: tarvolin")) << usageStream;
+        if (*c.message)
+            EXPECT_NE(std::string::npos, game.Errors().find(c.message)) << game.Errors();
+        else
+            EXPECT_EQ("", game.Errors());
+        EXPECT_EQ(std::string::npos, game.Output().find("Unknown")) << game.Output();
+        EXPECT_EQ(std::string::npos, game.Log().find("InitSDL")) << "nothing started";
+    }
 }
 
 TEST(ProgramTest, StartupFailureGoesToStandardErrorWithAFailingStatus)
@@ -203,7 +228,10 @@ TEST(ProgramTest, RunsUntilAskedToQuit)
 {
     TempDir dir;
     fs::create_directory_symlink(std::string(TARVOLIN_SOURCE_DIR) + "/data", dir.File("data"));
-    GameProcess game(dir.Path(), {"--", "-", "extra"});
+    // The console passes over arguments it does not understand; the desktop
+    // refuses them (CommandLineAnswersWithoutStartingTheGame).
+    GameProcess game(dir.Path(), ConsoleBuild ? std::vector<std::string>{"--", "-", "extra"}
+                                              : std::vector<std::string>{});
     ASSERT_NO_FATAL_FAILURE(RunThenStop(game));
     EXPECT_EQ(0, game.ExitStatus());
     std::vector<std::string> lines = game.LogLines();
