@@ -196,6 +196,7 @@ public:
     // The computer player steers the paddle (the "ComputerPlayer" setting),
     // for the whole game.
     void SetComputerPlayer(bool on) { autoPlay = on ? 1 : 0; }
+    bool ComputerPlayer() const { return autoPlay == 1; }
     // The frame rate the HUD shows, and whether it shows it at all: written
     // after each Paint, so the HUD shows the rate of the frame before.
     void ShowFrameRate(int framesPerSecond, bool shown);

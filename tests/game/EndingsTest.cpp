@@ -297,6 +297,25 @@ TEST_F(EndingsTest, NamedLevelGamesNeverEnterTheTable)
     EXPECT_FALSE(ScoresExist());
 }
 
+TEST_F(EndingsTest, ComputerPlayerGamesNeverEnterTheTable)
+{
+    Load();
+    app->computerPlayer = true;
+    app->mainMenuItem = 0;
+    Press(Key::Select);
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    ASSERT_TRUE(app->playField.ComputerPlayer());
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(PlayState::Running, app->playField.State());
+    LoseGame(5000);
+    LeaveGameOver();
+    EXPECT_EQ(App::HighScoresScreen, app->state) << "the table shows, without a name entry";
+    EXPECT_FALSE(ScoresExist());
+    EXPECT_TRUE(app->scores.Entries().empty());
+}
+
 TEST_F(EndingsTest, HighScoresRowShowsTheTableAndSelectReturns)
 {
     WriteScores("1.Score=300\n1.Level=4\n1.Name=\"ANN LEE\"\n1.Date=2024-06-15\n");
