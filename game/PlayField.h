@@ -107,6 +107,8 @@ public:
         int numberX;
         // Shown only while this flag is set; null for always.
         Uint8 PlayField::*shown = nullptr;
+        // Follows the number, after a space; null for none.
+        const char* unit = nullptr;
     };
     static constexpr int HudY = 0;
     // Running power-ups stand down the right edge, as far right as their
@@ -119,6 +121,8 @@ public:
     static constexpr int RunningY(int index) { return RunningTop + RunningSpacing * index; }
 
     static std::span<const HudField> HudFields();
+    // A HUD number as it shows now, with its unit.
+    std::string HudNumber(const HudField& field) const;
     // The message shown in a state; none for most states.
     static std::span<const PlacedText> Message(PlayState state);
     // A message line as it shows now, its number in place.

@@ -14,7 +14,7 @@ std::span<const PlayField::HudField> PlayField::HudFields()
         {&PlayField::levelLabel, "Level", 10, &PlayField::levelNumber, 55},
         {&PlayField::ballsLabel, "Balls", 80, &PlayField::lives, 130},
         {&PlayField::pointsLabel, "Points", 160, &PlayField::score, 210},
-        {nullptr, nullptr, 0, &PlayField::shownFps, 300, &PlayField::fpsShown},
+        {nullptr, nullptr, 0, &PlayField::shownFps, 268, &PlayField::fpsShown, "fps"},
     };
     return fields;
 }
@@ -89,9 +89,21 @@ void PlayField::PaintHud(SDL_Surface* screen)
             (this->*field.label).Draw(screen, field.captionX, HudY);
     }
     for (const HudField& field : HudFields()) {
-        if (!field.shown || this->*field.shown)
+        if (field.shown && !(this->*field.shown))
+            continue;
+        if (field.unit)
+            bigFont.DrawText(screen, field.numberX, HudY, HudNumber(field).c_str());
+        else
             bigFont.DrawInt(screen, field.numberX, HudY, this->*field.number);
     }
+}
+
+std::string PlayField::HudNumber(const HudField& field) const
+{
+    std::string shown = std::to_string(this->*field.number);
+    if (field.unit)
+        shown += std::string(" ") + field.unit;
+    return shown;
 }
 
 // Running power-ups are not animated: each shows the frame it was caught in.

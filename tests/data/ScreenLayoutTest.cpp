@@ -248,7 +248,9 @@ protected:
             if (hud.label)
                 Text(field.BigFont(), hud.captionX, PlayField::HudY, hud.caption);
             for (int value : HudValues(hud))
-                Text(field.BigFont(), hud.numberX, PlayField::HudY, std::to_string(value));
+                Text(field.BigFont(), hud.numberX, PlayField::HudY,
+                     std::to_string(value) +
+                         (hud.unit ? std::string(" ") + hud.unit : std::string()));
         }
         // Messages with a number show the largest it can be.
         field.SetLevelNumber(static_cast<int>(ShippedLevels().size()));

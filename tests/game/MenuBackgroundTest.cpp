@@ -83,7 +83,7 @@ protected:
         StartGame();
         Frame(2);
     }
-    bool FrameRateDrawn() const { return Drawn(295, 0, 25, 17); }
+    bool FrameRateDrawn() const { return Drawn(268, 0, 52, 17); }
 };
 
 TEST_F(FrameRateTest, HiddenUnlessAskedFor)

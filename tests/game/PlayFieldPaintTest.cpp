@@ -46,7 +46,9 @@ TEST_F(PlayFieldPaintTest, ReadyShowsHudBricksBallPaddleAndBothMessages)
     EXPECT_GT(LitPixels(55, 0, 15, 16), 5) << "level number";
     EXPECT_GT(LitPixels(80, 0, 40, 16), 20) << "Balls";
     EXPECT_GT(LitPixels(160, 0, 45, 16), 20) << "Points";
-    EXPECT_GT(LitPixels(300, 0, 20, 16), 5) << "frames per second";
+    EXPECT_GT(LitPixels(268, 0, 52, 16), 20) << "frames per second";
+    const PlayField::HudField& fps = PlayField::HudFields().back();
+    EXPECT_EQ("60 fps", field->HudNumber(fps));
     EXPECT_EQ(OnScreen(BrickColor(1)), ColorAt(screen, 1, 21));
     EXPECT_EQ(OnScreen(BrickColor(4)), ColorAt(screen, 17 + 14, 21 + 8));
     EXPECT_EQ(OnScreen(BrickColor(10)), ColorAt(screen, 33 + 7, 25));

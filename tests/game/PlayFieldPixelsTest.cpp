@@ -84,7 +84,8 @@ protected:
         for (const PlayField::HudField& hud : PlayField::HudFields())
             if (!hud.shown || field.get()->*hud.shown)
                 text(bigFont, hud.numberX, PlayField::HudY,
-                     std::to_string(field.get()->*hud.number));
+                     std::to_string(field.get()->*hud.number) +
+                         (hud.unit ? std::string(" ") + hud.unit : std::string()));
         if (field->State() == PlayState::LoadingLevel) {
             for (const PlayField::PlacedText& message : PlayField::Message(field->State()))
                 text(bigFont, message.x, message.y, field->MessageText(message));
