@@ -9,7 +9,7 @@ std::span<const TarvolinApp::PlacedText> CreditsScreen::Lines()
         {&TarvolinApp::textFont, 10, 30, "My Credits to:"},
         {&TarvolinApp::textFont, 30, 50, "SDL, SDL_image, SDL_mixer, SDL_ttf"},
         {&TarvolinApp::textFont, 30, 70, "and SDL_gfx, for pictures and sound"},
-        {&TarvolinApp::textFont, 30, 90, "Roboto Condensed and DejaVu fonts"},
+        {&TarvolinApp::textFont, 30, 90, "the Roboto Condensed fonts"},
         {&TarvolinApp::textFont, 30, 120, "All peopels that share there resources for free"},
         {&TarvolinApp::textFont, 30, 150, "press select for menu"},
     };

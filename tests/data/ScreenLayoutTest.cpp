@@ -15,6 +15,7 @@
 #include "ShippedFiles.h"
 #include "ShippedPlay.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -350,3 +351,23 @@ TEST_F(ScreenLayoutTest, EveryTextAndIconLiesInsideTheScreenAndTheTitleLinesStan
 }
 
 } // namespace
+
+// The credits name the family of every font the game ships.
+TEST(CreditsTest, NameEveryShippedFont)
+{
+    ASSERT_EQ(0, TTF_Init()) << TTF_GetError();
+    std::string credits;
+    for (const TarvolinApp::PlacedText& line : CreditsScreen::Lines())
+        credits += std::string(line.text) + "\n";
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath("fonts"))) {
+        if (entry.path().extension() != ".ttf")
+            continue;
+        TTF_Font* font = TTF_OpenFont(entry.path().c_str(), 10);
+        ASSERT_NE(nullptr, font) << entry.path();
+        const std::string family = TTF_FontFaceFamilyName(font);
+        TTF_CloseFont(font);
+        EXPECT_NE(std::string::npos, credits.find(family)) << family << " not in\n" << credits;
+    }
+    EXPECT_EQ(std::string::npos, credits.find("DejaVu")) << "no DejaVu font ships";
+    TTF_Quit();
+}

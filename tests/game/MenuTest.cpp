@@ -120,7 +120,7 @@ TEST_F(MenuTest, CreditsShowEveryLineAtItsPlaceAndSelectReturnsToTheMenu)
         Shows({0, 0, 320, 240}, {{text, 10, 30, "My Credits to:"},
                                  {text, 30, 50, "SDL, SDL_image, SDL_mixer, SDL_ttf"},
                                  {text, 30, 70, "and SDL_gfx, for pictures and sound"},
-                                 {text, 30, 90, "Roboto Condensed and DejaVu fonts"},
+                                 {text, 30, 90, "the Roboto Condensed fonts"},
                                  {text, 30, 120, "All peopels that share there resources for free"},
                                  {text, 30, 150, "press select for menu"},
                                  {title, 40, 190, "Tarvolin"},
