@@ -34,6 +34,9 @@ void TarvolinApp::LoadStep(int step)
     case 3:
         if (!arrow.LoadFromFile("data/images/arrow.png"))
             FailRun("Cannot load data/images/arrow.png");
+        // Its see-through pixels are black: the menus' backgrounds show
+        // around it.
+        arrow.SetColorKey(0, 0, 0);
         break;
     case 4:
         // The message names the file; the log holds the reason.

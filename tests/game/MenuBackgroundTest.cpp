@@ -48,6 +48,21 @@ TEST_F(MenuBackgroundTest, EveryScreenButPlayShowsTheSkinsMenuBackground)
     EXPECT_EQ(0u, Corner()) << "play keeps its own background";
 }
 
+TEST_F(MenuBackgroundTest, TheArrowShowsTheBackgroundAroundIt)
+{
+    WriteMenuBackground("data/images", DefaultMenuColor);
+    // The left half see-through (black, as the shipped arrow's is), the right
+    // half red.
+    WriteRgbaPng(dir.File("data/images/arrow.png"), ArrowSize, ArrowSize,
+                 [](int x, int) { return x < ArrowSize / 2 ? 0x00000000u : 0xFFFF0000u; });
+    Load();
+    app->mainMenuItem = 1;
+    Frame();
+    const int top = App::MainMenuRowY(1) + App::MainMenuArrowDrop;
+    EXPECT_EQ(OnScreen(DefaultMenuColor), Pixel(App::ArrowX + 1, top + 1)) << "no box";
+    EXPECT_EQ(OnScreen(0xFF0000), Pixel(App::ArrowX + ArrowSize - 2, top + 1));
+}
+
 TEST_F(MenuBackgroundTest, ChoosingASkinChangesTheBackgroundAtOnce)
 {
     WriteMenuBackground("data/images", DefaultMenuColor);

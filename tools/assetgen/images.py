@@ -5,7 +5,7 @@ import os
 
 from . import loading
 from .paths import IMAGES, ensure
-from .pixels import bevel, blank, fill, put, save_png, shade
+from .pixels import bevel, blank, fill, put, save_keyed_png, save_png, shade
 from .skins import DEFAULT_STYLE, write_skin
 
 
@@ -26,7 +26,8 @@ def fire():
 
 
 def arrow():
-    """The menu marker, pointing right at the selected row."""
+    """The menu marker, pointing right at the selected row; see-through
+    around its shape."""
     w, h = 16, 12
     img = blank(w, h)
     gold, light, dark = (250, 190, 40), (255, 240, 150), (170, 90, 10)
@@ -63,6 +64,6 @@ def generate():
     ensure(IMAGES)
     write_skin(IMAGES, DEFAULT_STYLE)
     save_png(fire(), os.path.join(IMAGES, "fire.png"))
-    save_png(arrow(), os.path.join(IMAGES, "arrow.png"))
+    save_keyed_png(arrow(), os.path.join(IMAGES, "arrow.png"))
     save_png(progress(), os.path.join(IMAGES, "progress.png"))
     save_png(loading.picture(), os.path.join(IMAGES, "loading.png"))
