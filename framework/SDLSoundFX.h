@@ -34,10 +34,10 @@ public:
     // False when no sample is held or no channel can play it; a run of such
     // failures is logged once.
     virtual bool Play(int volume);
-
-private:
+    // Lets go of the sample: the sound is silent until loaded again.
     void Release();
 
+private:
     Mix_Chunk* sample = nullptr;
     // Set while plays fail, so a run of failures is logged once.
     static bool failing;

@@ -33,6 +33,27 @@ constexpr int ImageFolderSize = 512;
 // How long a state change blocks the frame, so one key press acts once.
 constexpr Uint32 KeyWait = 200;
 
+// The skin's name from the folder LoadMedia is given; empty for the default.
+std::string SkinOfFolder(const char* skinFolder)
+{
+    std::string skin = skinFolder ? skinFolder : "";
+    while (!skin.empty() && (skin.front() == '/' || skin.front() == '\\'))
+        skin.erase(0, 1);
+    return skin;
+}
+
+// A sound of play: the skin's own when its set has the file, otherwise the
+// one every skin shares.
+std::string SoundFile(const std::string& skin, const char* name)
+{
+    if (!skin.empty()) {
+        const std::string own = "data/sounds/" + skin + "/" + name;
+        if (IsFile(own.c_str()))
+            return own;
+    }
+    return std::string("data/sounds/") + name;
+}
+
 } // namespace
 
 PlayField::PlayField() = default;
@@ -63,11 +84,15 @@ bool PlayField::LoadMedia(const char* skinFolder)
         failedMedia = path;
         return type.loaded || type.Open(path, size);
     };
-    auto sound = [&](SDLSoundFX& effect, const char* path) {
+    // A skin's sound set stands in "data/sounds/<skin>/"; a sound it lacks
+    // comes from "data/sounds/". Another skin than the last loads them anew.
+    const std::string skin = SkinOfFolder(skinFolder);
+    const bool newSounds = skin != soundSkin;
+    auto sound = [&](SDLSoundFX& effect, const char* name) {
+        const std::string path = SoundFile(skin, name);
         failedMedia = path;
-        return effect.loaded || effect.LoadFromFile(path);
+        return (!newSounds && effect.loaded) || effect.LoadFromFile(path.c_str());
     };
-
     if (!image(paddleImage, "paddle.png") || !image(ballImage, "ball.png"))
         return false;
     for (int kind = 1; kind <= FixedBrickKind; ++kind) {
@@ -89,28 +114,30 @@ bool PlayField::LoadMedia(const char* skinFolder)
     if (!font(bigFont, "data/fonts/nocontrol.ttf", 14) ||
         !font(smallFont, "data/fonts/arial.ttf", 10))
         return false;
-    if (!sound(hitEffect, "data/sounds/hit.wav") ||
-        !sound(gameOverEffect, "data/sounds/gameover.wav"))
+    if (!sound(hitEffect, "hit.wav") || !sound(gameOverEffect, "gameover.wav"))
         return false;
     failedMedia.clear();
     const struct {
         SDLSoundFX PlayField::*sound;
-        const char* path;
+        const char* name;
     } sounds[] = {
-        {&PlayField::paddleSound, "data/sounds/paddle.wav"},
-        {&PlayField::wallSound, "data/sounds/wall.wav"},
-        {&PlayField::damageSound, "data/sounds/damage.wav"},
-        {&PlayField::breakSound, "data/sounds/break.wav"},
-        {&PlayField::steelSound, "data/sounds/steel.wav"},
-        {&PlayField::shotSound, "data/sounds/shot.wav"},
-        {&PlayField::powerUpSound, "data/sounds/powerup.wav"},
-        {&PlayField::lostSound, "data/sounds/lost.wav"},
-        {&PlayField::clearedSound, "data/sounds/cleared.wav"},
+        {&PlayField::paddleSound, "paddle.wav"}, {&PlayField::wallSound, "wall.wav"},
+        {&PlayField::damageSound, "damage.wav"}, {&PlayField::breakSound, "break.wav"},
+        {&PlayField::steelSound, "steel.wav"},   {&PlayField::shotSound, "shot.wav"},
+        {&PlayField::powerUpSound, "powerup.wav"}, {&PlayField::lostSound, "lost.wav"},
+        {&PlayField::clearedSound, "cleared.wav"},
     };
-    for (const auto& [sound, path] : sounds) {
-        if (!(this->*sound).loaded && IsFile(path))
-            (this->*sound).LoadFromFile(path);
+    for (const auto& [member, name] : sounds) {
+        SDLSoundFX& effect = this->*member;
+        if (effect.loaded && !newSounds)
+            continue;
+        const std::string path = SoundFile(skin, name);
+        if (IsFile(path.c_str()))
+            effect.LoadFromFile(path.c_str());
+        else
+            effect.Release();
     }
+    soundSkin = skin;
 
     effects.Load(folder);
     backgroundImage.reset();

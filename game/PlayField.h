@@ -142,8 +142,10 @@ public:
     PlayField& operator=(const PlayField&) = delete;
 
     // Loads the images of a skin folder under "data/images" (empty for the
-    // default skin) and, the first time only, the shot image, fonts and
-    // sounds. False at the first file that fails; what loaded stays loaded.
+    // default skin), the skin's sounds (each from "data/sounds/<skin>/"
+    // when there, otherwise from "data/sounds/") and, the first time only,
+    // the shot image and fonts. False at the first file that fails; what
+    // loaded stays loaded.
     bool LoadMedia(const char* skinFolder);
     // The file that stopped the last LoadMedia; empty after one that
     // succeeded.
@@ -346,6 +348,8 @@ private:
     PlayEffects effects;
     // The skin's play background; null for a black one.
     std::unique_ptr<fwSDLImage> backgroundImage;
+    // The skin the sounds were loaded for.
+    std::string soundSkin;
     LevelData levelData;
     taBalls balls;
     Sint32 levelNumber = 0;

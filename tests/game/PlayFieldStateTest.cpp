@@ -90,6 +90,40 @@ TEST_F(PlayFieldStateTest, FontsSoundsAndShotImageAreLoadedOnlyOnce)
     EXPECT_TRUE(field->LoadMedia(""));
 }
 
+// A skin's sounds come from "data/sounds/<skin>/", each one it lacks from
+// "data/sounds/". A file that is no sound shows which file was chosen: its
+// load fails and names it.
+TEST_F(PlayFieldStateTest, SkinSoundsComeFromTheSkinsSetFileByFile)
+{
+    const struct {
+        const char* skin;
+        const char* brokenFile; // written as text where a sound is looked for
+        bool loads;
+        const char* failedMedia;
+    } cases[] = {
+        {"neon", "data/sounds/neon/hit.wav", false, "data/sounds/neon/hit.wav"},
+        {"neon", "data/sounds/neon/gameover.wav", false, "data/sounds/neon/gameover.wav"},
+        {"neon", "data/sounds/classic/hit.wav", true, ""},
+        {"", "data/sounds/neon/hit.wav", true, ""},
+        {"neon", "data/sounds/hit.wav", false, "data/sounds/hit.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.skin) + " with " + c.brokenFile);
+        PlayFieldMedia::WriteSkin(dir.File("data/images/neon"), 60);
+        const std::string shared = TempDir::Read(dir.File("data/sounds/hit.wav"));
+        // Loaded for the default skin first: another skin loads its sounds
+        // anew.
+        PlayField fresh;
+        ASSERT_TRUE(fresh.LoadMedia(""));
+        dir.Write(c.brokenFile, "no sound");
+        EXPECT_EQ(c.loads, fresh.LoadMedia(c.skin));
+        EXPECT_EQ(c.failedMedia, fresh.FailedMedia());
+        std::filesystem::remove_all(dir.File("data/sounds/neon"));
+        std::filesystem::remove_all(dir.File("data/sounds/classic"));
+        dir.Write("data/sounds/hit.wav", shared);
+    }
+}
+
 TEST_F(PlayFieldStateTest, MissingSkinFailsAndStaysStarting)
 {
     field->ResetGame();
