@@ -1,5 +1,6 @@
 #include "LevelCheck.h"
 
+#include "BallSpeed.h"
 #include "LevelRunner.h"
 #include "PlayField.h"
 #include "ScreenSize.h"
@@ -128,18 +129,24 @@ bool IsOption(const char* argument, const char* option)
 bool LevelCheck::Requested(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (IsOption(argv[i], "--check-level") || IsOption(argv[i], "--check-runs"))
+        if (IsOption(argv[i], "--check-level") || IsOption(argv[i], "--check-runs") ||
+            IsOption(argv[i], "--check-speed"))
             return true;
     }
     return false;
 }
 
-int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, std::FILE* out)
+int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText,
+                     const char* speedText, std::FILE* out)
 {
     int runs = DefaultRuns;
     if (runsText && !ReadRuns(runsText, runs))
         return Error(out, "--check-runs wants a whole number from 1 to " +
                               std::to_string(MostRuns) + ", not \"" + runsText + "\"");
+    const Sint32 speed = speedText ? BallSpeed::Named(speedText) : BallSpeed::Default();
+    if (speed < 0)
+        return Error(out, std::string("--check-speed wants Classic, Fast or Faster, not \"") +
+                              speedText + "\"");
     if (!fileName || fileName[0] == '\0')
         return Error(out, "--check-level wants the name of a level file in data/levels/");
 
@@ -153,6 +160,7 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, std
         return Error(out, "cannot load the game's pictures, fonts and sounds (see log.txt)");
 
     LevelRunner runner(field, app, &stopSignal);
+    runner.SetBallSpeed(speed);
     for (int k = 1; k <= runs; ++k) {
         const time_t start = LevelRunner::StartTime(k - 1);
         LevelRunner::Run run;

@@ -1,5 +1,6 @@
 // The game's level check, for the level editor: "--check-level=FILE" with
-// "--check-runs=N" plays FILE (a name in "data/levels/", as for "--level")
+// "--check-runs=N" (and "--check-speed=NAME", a ball speed's name: Classic,
+// Fast or Faster; the game's default when not given) plays FILE (a name in "data/levels/", as for "--level")
 // with the computer player on game time from N start times (LevelRunner) and
 // prints one line per run on standard output:
 //
@@ -28,13 +29,16 @@ public:
     // The status of a check a signal stopped, before the signal's number.
     static constexpr int StoppedStatus = 128;
 
-    // True when the command line asks for a check: "--check-level" or
-    // "--check-runs" among the arguments, with a value or without.
+    // True when the command line asks for a check: "--check-level",
+    // "--check-runs" or "--check-speed" among the arguments, with a value or
+    // without.
     static bool Requested(int argc, char** argv);
     // Checks the level and returns the program's exit status: 0 after the
     // runs, 1 after an error line, StoppedStatus + the signal when one
     // stopped it. fileName is the value of "--check-level" (null when none
-    // was given), runsText that of "--check-runs" (null for the default).
-    // The app answers the play field's key questions.
-    static int Run(SDLApp& app, const char* fileName, const char* runsText, std::FILE* out);
+    // was given), runsText that of "--check-runs" and speedText that of
+    // "--check-speed" (null for the defaults). The app answers the play
+    // field's key questions.
+    static int Run(SDLApp& app, const char* fileName, const char* runsText,
+                   const char* speedText, std::FILE* out);
 };

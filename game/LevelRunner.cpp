@@ -1,5 +1,6 @@
 #include "LevelRunner.h"
 
+#include "BallSpeed.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
 #include "PlayField.h"
@@ -29,6 +30,7 @@ LevelRunner::LevelRunner(PlayField& field, SDLApp& app, const volatile std::sig_
     : field(field)
     , app(app)
     , stop(stop)
+    , ballSpeed(BallSpeed::Default())
 {
 }
 
@@ -36,6 +38,7 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
 {
     GameTime time(start);
     field.ResetGame();
+    field.SetBallSpeed(BallSpeed::PixelsPerFrame(ballSpeed));
     if (!field.LoadNamedLevel(fileName))
         return false;
     field.BeginLevel(false);

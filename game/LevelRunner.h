@@ -52,6 +52,9 @@ public:
     // second `start`. False, with nothing played, when the level cannot be
     // read.
     bool Play(const char* fileName, time_t start, Run& run);
+    // The ball's pace of the runs (BallSpeed's step); the game's default
+    // until set.
+    void SetBallSpeed(int step) { ballSpeed = step; }
 
     // The start time of the run with that index (0, 1, ...): the level check
     // and the tests try the same ones, spread far apart.
@@ -66,4 +69,5 @@ private:
     PlayField& field;
     SDLApp& app;
     const volatile std::sig_atomic_t* stop;
+    int ballSpeed;
 };

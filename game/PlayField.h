@@ -153,6 +153,10 @@ public:
     // Plays on black from now on, as a skin without a background picture
     // does (the benchmark's scenes without pictures).
     void DropBackground();
+    // The pace of balls served from now on, in pixels a frame (BallSpeed);
+    // the handheld's 2 until set.
+    void SetBallSpeed(float pixelsPerFrame) { ballSpeed = pixelsPerFrame; }
+    float BallSpeedNow() const { return ballSpeed; }
     // A new game: level 1, 3 lives, score 0.
     void ResetGame();
     // Puts the paddle and a new ball at their start and clears the sprite
@@ -313,6 +317,7 @@ private:
     BrickSlot bricks[BrickCount];
     Uint8 finished = 0;
     Uint8 autoPlay = 0;
+    float ballSpeed = 2.0f; // pixels a frame of a ball served
     Sint32 shownFps = 0;
     Uint8 fpsShown = 1; // the application shows the frame rate only on request
     Uint32 lastShotTicks = 0;
@@ -343,13 +348,13 @@ private:
     SDLSoundFX powerUpSound;
     SDLSoundFX lostSound;
     SDLSoundFX clearedSound;
+    // The skin the sounds were loaded for.
+    std::string soundSkin;
     // The pictures play leaves behind, aged once a frame by Update unless
     // the game is paused.
     PlayEffects effects;
     // The skin's play background; null for a black one.
     std::unique_ptr<fwSDLImage> backgroundImage;
-    // The skin the sounds were loaded for.
-    std::string soundSkin;
     LevelData levelData;
     taBalls balls;
     Sint32 levelNumber = 0;

@@ -11,7 +11,7 @@
 taBall* PlayField::SpawnBall(int x, int y)
 {
     auto ball = std::make_unique<taBall>();
-    ball->speed = 2.0f;
+    ball->speed = ballSpeed;
     ball->speedDelta = 0;
     ball->iron = 0;
     ball->moveResult = taBall::NotMoved;

@@ -2,6 +2,7 @@
 // the effect of each kind, shots, and the countdown of running power-ups.
 #include "PlayField.h"
 
+#include "BallSpeed.h"
 #include "BrickGeometry.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
@@ -163,7 +164,7 @@ void PlayField::CatchPowerUp(std::unique_ptr<CustomPowerUp> caught)
             other->Kill();
         StartRunning(std::move(caught), PowerUpSeconds);
         if (first)
-            first->speedDelta = kind == LowerSpeed ? -1.0f : 1.0f;
+            first->speedDelta = (kind == LowerSpeed ? -1 : 1) * BallSpeed::PowerUpChange(ballSpeed);
         break;
     }
     case IronBall:

@@ -31,6 +31,7 @@ void TarvolinApp::SetupOptions()
     // The level check (LevelCheck): a level file and how many runs.
     options.RegisterValue("check-level");
     options.RegisterValue("check-runs");
+    options.RegisterValue("check-speed");
     options.RegisterValue("test-level");
 }
 

@@ -97,6 +97,10 @@ public:
     // the F key.
     bool frameRateShown;
 
+    // True for the desktop build, false for the console's: the game's
+    // words name the keys of the one it runs on.
+    static bool DesktopEdition();
+
     static SDLApp* Instance();
     // The surface the game draws into (`screen`) of the one SDLApp; null
     // without one or before its video has started. Pictures are converted to

@@ -54,6 +54,11 @@ std::string SDLApp::PrepareFolders()
     return {};
 }
 
+bool SDLApp::DesktopEdition()
+{
+    return false;
+}
+
 bool SDLApp::FrameRateShownAtStart()
 {
     return true;

@@ -72,6 +72,11 @@ std::string SDLApp::PrepareFolders()
     return RunFolder::Prepare();
 }
 
+bool SDLApp::DesktopEdition()
+{
+    return true;
+}
+
 bool SDLApp::FrameRateShownAtStart()
 {
     return false;

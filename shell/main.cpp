@@ -52,7 +52,8 @@ int main(int argc, char** argv)
                 throw folderProblem;
             if (app.Mode().ChecksLevel()) {
                 status = LevelCheck::Run(app, app.Mode().Level().c_str(),
-                                         app.GetOption("check-runs"), stdout);
+                                         app.GetOption("check-runs"),
+                                         app.GetOption("check-speed"), stdout);
             } else {
                 app.Initialize();
                 app.Run();

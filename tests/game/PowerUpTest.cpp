@@ -2,6 +2,7 @@
 // kinds ending each other, the wall, shots and expiry.
 #include "PlayFieldFixture.h"
 
+#include "BallSpeed.h"
 #include "LevelFormat.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,28 @@ TEST_F(PowerUpTest, SameKindAgainRefreshesTheRunningOne)
     EXPECT_EQ(1, Probe().RunningPowerUps().Count());
     EXPECT_EQ(30, RunningPowerUp(LowerSpeed)->Remaining());
     EXPECT_FLOAT_EQ(-1, Ball().speedDelta);
+}
+
+// Each ball speed serves balls at its own pace, faster step by step, and the
+// speed power-ups change that pace by half of it, up or down.
+TEST_F(PowerUpTest, SpeedPowerUpsKeepTheirShareAtEveryBallSpeed)
+{
+    float slower = 0;
+    for (Sint32 step : {BallSpeed::Classic, BallSpeed::Fast, BallSpeed::Faster}) {
+        SCOPED_TRACE(BallSpeed::Names()[step]);
+        const float pace = BallSpeed::PixelsPerFrame(step);
+        EXPECT_GT(pace, slower);
+        slower = pace;
+        field->SetBallSpeed(pace);
+        Probe().Balls().Clear();
+        taBall* ball = field->SpawnBall(150, 200);
+        EXPECT_FLOAT_EQ(pace, ball->speed);
+        Catch(FasterSpeed);
+        EXPECT_FLOAT_EQ(1.5f * pace, ball->speed + ball->speedDelta);
+        Catch(LowerSpeed);
+        EXPECT_FLOAT_EQ(0.5f * pace, ball->speed + ball->speedDelta);
+    }
+    EXPECT_FLOAT_EQ(2.0f, BallSpeed::PixelsPerFrame(BallSpeed::Classic)) << "the handheld's";
 }
 
 TEST_F(PowerUpTest, FasterSpeedEndsLowerSpeed)
