@@ -136,8 +136,8 @@ bool LevelCheck::Requested(int argc, char** argv)
     return false;
 }
 
-int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText,
-                     const char* speedText, std::FILE* out)
+int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, const char* speedText,
+                    std::FILE* out)
 {
     int runs = DefaultRuns;
     if (runsText && !ReadRuns(runsText, runs))

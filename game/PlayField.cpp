@@ -121,9 +121,9 @@ bool PlayField::LoadMedia(const char* skinFolder)
         SDLSoundFX PlayField::*sound;
         const char* name;
     } sounds[] = {
-        {&PlayField::paddleSound, "paddle.wav"}, {&PlayField::wallSound, "wall.wav"},
-        {&PlayField::damageSound, "damage.wav"}, {&PlayField::breakSound, "break.wav"},
-        {&PlayField::steelSound, "steel.wav"},   {&PlayField::shotSound, "shot.wav"},
+        {&PlayField::paddleSound, "paddle.wav"},   {&PlayField::wallSound, "wall.wav"},
+        {&PlayField::damageSound, "damage.wav"},   {&PlayField::breakSound, "break.wav"},
+        {&PlayField::steelSound, "steel.wav"},     {&PlayField::shotSound, "shot.wav"},
         {&PlayField::powerUpSound, "powerup.wav"}, {&PlayField::lostSound, "lost.wav"},
         {&PlayField::clearedSound, "cleared.wav"},
     };

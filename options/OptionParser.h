@@ -5,7 +5,8 @@
 // line, in a resource file, or in both). After parsing, values and flags are
 // fetched by name. Bad input never stops the program: unknown options are
 // skipped (and counted), and diagnostics are printed, to standard output
-// unless told otherwise, only when switched on. The shell embeds one parser and registers "level" before parsing.
+// unless told otherwise, only when switched on. The shell embeds one parser
+// and registers "level" before parsing.
 //
 // Option names, help lines, the resource file name and the argument vector
 // belong to the caller and must outlive the parser; values are copied.

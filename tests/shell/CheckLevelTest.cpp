@@ -135,28 +135,27 @@ TEST_P(CheckLevelRunsTest, PrintsOneLinePerRun)
         << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckLevelTest, CheckLevelRunsTest,
-                         testing::Values(RunsCase{.name = "five runs unless told",
-                                                  .arguments = {"--check-level=row.lvl"},
-                                                  .result = "cleared",
-                                                  .runs = 5,
-                                                  .hits = 20,
-                                                  .untouched = 0},
-                                         RunsCase{.name = "at a ball speed",
-                                                  .arguments = {"--check-level=row.lvl",
-                                                                "--check-runs=1",
-                                                                "--check-speed=classic"},
-                                                  .result = "cleared",
-                                                  .runs = 1,
-                                                  .hits = 20,
-                                                  .untouched = 0},
-                                         RunsCase{.name = "runs as told",
-                                                  .arguments = {"--check-level=row.lvl",
-                                                                "--check-runs=2"},
-                                                  .result = "cleared",
-                                                  .runs = 2,
-                                                  .hits = 20,
-                                                  .untouched = 0}));
+INSTANTIATE_TEST_SUITE_P(
+    CheckLevelTest, CheckLevelRunsTest,
+    testing::Values(RunsCase{.name = "five runs unless told",
+                             .arguments = {"--check-level=row.lvl"},
+                             .result = "cleared",
+                             .runs = 5,
+                             .hits = 20,
+                             .untouched = 0},
+                    RunsCase{.name = "at a ball speed",
+                             .arguments = {"--check-level=row.lvl", "--check-runs=1",
+                                           "--check-speed=classic"},
+                             .result = "cleared",
+                             .runs = 1,
+                             .hits = 20,
+                             .untouched = 0},
+                    RunsCase{.name = "runs as told",
+                             .arguments = {"--check-level=row.lvl", "--check-runs=2"},
+                             .result = "cleared",
+                             .runs = 2,
+                             .hits = 20,
+                             .untouched = 0}));
 
 struct ErrorCase {
     const char* name;

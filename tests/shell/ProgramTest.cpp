@@ -120,8 +120,8 @@ TEST(ProgramTest, CommandLineAnswersWithoutStartingTheGame)
     const struct {
         std::vector<std::string> args;
         int status;
-        const char* usageIn;  // "out" or "err"
-        const char* message;  // on standard error; empty for none
+        const char* usageIn; // "out" or "err"
+        const char* message; // on standard error; empty for none
     } cases[] = {
         {{"--help"}, 0, "out", ""},
         {{"-h"}, 0, "out", ""},
