@@ -20,6 +20,11 @@ std::span<const char* const> Names()
     return StepNames;
 }
 
+const char* Name(Sint32 step)
+{
+    return StepNames[std::clamp<Sint32>(step, Classic, Faster)];
+}
+
 float PixelsPerFrame(Sint32 step)
 {
     return StepPixels[std::clamp<Sint32>(step, Classic, Faster)];

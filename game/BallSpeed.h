@@ -19,6 +19,8 @@ enum Step : Sint32 {
 
 // The steps' names, in order of their values.
 std::span<const char* const> Names();
+// The name of that step, or of the nearest one.
+const char* Name(Sint32 step);
 // Pixels a frame of a ball's pace at that step; a value outside the steps
 // counts as the nearest one.
 float PixelsPerFrame(Sint32 step);

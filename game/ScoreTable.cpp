@@ -1,5 +1,6 @@
 #include "ScoreTable.h"
 
+#include "BallSpeed.h"
 #include "ConfigFile.h"
 #include "fwLog.h"
 
@@ -50,6 +51,9 @@ const char* ReadPlace(const ConfigFile& config, const std::string& place, HighSc
         return "no level";
     if (!ScoreTable::CleanName(config.Get(place, "Name"), game.name))
         return "bad name";
+    game.speed = config.Get(place, "Speed");
+    if (!game.speed.empty() && BallSpeed::Named(game.speed.c_str()) < 0)
+        return "unknown ball speed";
     game.date = config.Get(place, "Date");
     if (!game.date.empty() && !IsDate(game.date))
         return "bad date";
@@ -101,6 +105,8 @@ bool ScoreTable::Write(const std::string& path) const
         config.SetInt("Level", place, entries[i].level);
         config.Set("Name", place, Quoted(entries[i].name));
         config.Set("Date", place, entries[i].date);
+        if (!entries[i].speed.empty())
+            config.Set("Speed", place, entries[i].speed);
     }
     return config.Write(path);
 }

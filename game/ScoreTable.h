@@ -3,7 +3,8 @@
 // format and written with its safe replace.
 //
 // The file holds one group of keys per place, "1.Score", "1.Level",
-// "1.Name", "1.Date" for the best game and so on, and "LastName" for the
+// "1.Name", "1.Date" and, where recorded, "1.Speed" for the best game and so
+// on, and "LastName" for the
 // name entry's next start. A file that is missing, broken part way or edited
 // by hand gives the places that read well, in score order; each place that
 // does not is left out with a log line.
@@ -18,6 +19,9 @@ struct HighScore {
     int level = 0; // the level the game reached
     std::string name;
     std::string date; // "YYYY-MM-DD"
+    // The ball speed the game was played at (BallSpeed's name); empty where
+    // none is recorded (the console, older files).
+    std::string speed;
 };
 
 class ScoreTable {

@@ -100,6 +100,8 @@ public:
         char (TarvolinApp::*text)[256] = nullptr;
         // A number, or 0 and 1 for off and on; a text starts empty.
         Sint32 initial = 0;
+        // Gives the initial number instead where the build decides it.
+        Sint32 (*initialOf)() = nullptr;
         Range range = {};
         // Runs once a value has been read from the file.
         void (TarvolinApp::*read)() = nullptr;
@@ -191,6 +193,8 @@ protected:
     Sint32 fxVolume = 0;
     bool playMusic = true;
     bool computerPlayer = false;
+    Sint32 ballSpeed = 0;   // BallSpeed's step of the next game
+    Sint32 playedSpeed = 0; // and of the game on the play field
     ScoreTable scores;
 
     // The menu background of the chosen skin, read when the skin changed;

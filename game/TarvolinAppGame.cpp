@@ -2,6 +2,7 @@
 // field readied with the chosen skin, then the first level begun.
 #include "TarvolinApp.h"
 
+#include "BallSpeed.h"
 #include "screens/Screens.h"
 
 bool TarvolinApp::PrepareGame()
@@ -13,6 +14,8 @@ bool TarvolinApp::PrepareGame()
         return false;
     }
     playField.ResetGame();
+    playedSpeed = ballSpeed;
+    playField.SetBallSpeed(BallSpeed::PixelsPerFrame(playedSpeed));
     return true;
 }
 

@@ -8,6 +8,7 @@
 // way, without a name entry.
 #include "TarvolinApp.h"
 
+#include "BallSpeed.h"
 #include "RunFolder.h"
 
 #include <ctime>
@@ -53,7 +54,8 @@ bool TarvolinApp::KeepGame()
         return false;
     const std::string name = scores.lastName.empty() ? FirstName : scores.lastName;
     newPlace =
-        scores.Insert({GameScore(), LevelReached(), name, ScoreTable::DateOf(std::time(nullptr))});
+        scores.Insert({GameScore(), LevelReached(), name, ScoreTable::DateOf(std::time(nullptr)),
+                       SDLApp::DesktopEdition() ? BallSpeed::Name(playedSpeed) : ""});
     SaveScores();
     return true;
 }

@@ -4,6 +4,7 @@
 // "Exit" row.
 #include "TarvolinApp.h"
 
+#include "BallSpeed.h"
 #include "ConfigFile.h"
 #include "ListFolder.h"
 #include "RunFolder.h"
@@ -62,6 +63,12 @@ std::span<const TarvolinApp::Setting> TarvolinApp::Settings()
          .read = &App::ChooseSavedSkin},
         {.key = "PlayMusic", .flag = &App::playMusic, .initial = true},
         {.key = "ComputerPlayer", .flag = &App::computerPlayer, .initial = false},
+        // The console plays at the handheld's pace only.
+        {.key = "BallSpeed",
+         .number = &App::ballSpeed,
+         .initialOf = &BallSpeed::Default,
+         .range = {.low = BallSpeed::Classic, .high = BallSpeed::Faster},
+         .kept = &SDLApp::DesktopEdition},
     };
     return settings;
 }
@@ -99,7 +106,7 @@ void TarvolinApp::InitApp()
 {
     for (const Setting& setting : Settings()) {
         if (setting.number)
-            this->*setting.number = setting.initial;
+            this->*setting.number = setting.initialOf ? setting.initialOf() : setting.initial;
         else if (setting.flag)
             this->*setting.flag = setting.initial != 0;
         else if (setting.text)

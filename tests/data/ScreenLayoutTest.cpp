@@ -122,7 +122,8 @@ protected:
         const HighScore widest = {.score = ScoreOfEveryShippedLevel(),
                                   .level = static_cast<int>(ShippedLevels().size()),
                                   .name = std::string(ScoreTable::NameLength, 'W'),
-                                  .date = "2088-08-28"};
+                                  .date = "2088-08-28",
+                                  .speed = ""};
         const std::span<const HighScoresScreen::Column> columns = HighScoresScreen::Columns();
         std::vector<Placed> headings;
         for (const HighScoresScreen::Column& column : columns)

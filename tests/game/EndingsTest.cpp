@@ -1,6 +1,7 @@
 // How a game ends: game over and the victory screen, the name entry for a
 // game that enters the high-score table, the table and its file, the menu's
 // "High Scores" row, and games of a named level that never enter the table.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "LogTail.h"
@@ -14,6 +15,14 @@
 #include <string>
 
 using App = TarvolinApp;
+
+namespace {
+
+// The desktop records the ball speed a game was played at; the console
+// plays at one speed only.
+const std::string Speed = ConsoleBuild ? "" : "1.Speed=Fast\n";
+
+} // namespace
 
 class EndingsTest : public TarvolinAppTest {
 protected:
@@ -84,7 +93,8 @@ TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
     ASSERT_EQ(App::NameEntryScreen, app->state);
     // The game is kept at once, under the name the entry starts with.
     const std::string today = ScoreTable::DateOf(std::time(nullptr));
-    EXPECT_EQ("1.Score=1234\n1.Level=1\n1.Name=\"PLAYER\"\n1.Date=" + today + "\n", Scores());
+    EXPECT_EQ("1.Score=1234\n1.Level=1\n1.Name=\"PLAYER\"\n1.Date=" + today + "\n" + Speed,
+              Scores());
     Frame();
     EXPECT_TRUE(Shows({0, 0, 320, 80}, {{app->titleFont, 40, 10, "New High Score"},
                                         {app->menuFont, 40, 54, "Score 1234   Level 1"}}));
@@ -105,7 +115,7 @@ TEST_F(EndingsTest, GameOverWithARecordGoesThroughTheNameEntryToTheTable)
     Frame();
     ASSERT_EQ(App::HighScoresScreen, app->state);
     EXPECT_EQ("LastName=\"QLZYER\"\n1.Score=1234\n1.Level=1\n1.Name=\"QLZYER\"\n1.Date=" + today +
-                  "\n",
+                  "\n" + Speed,
               Scores());
     Frame();
     EXPECT_TRUE(Drawn(HighScoresScreen::ArrowX, HighScoresScreen::RowY(0), 16, 16))
@@ -392,7 +402,7 @@ TEST_P(EndingLeftTest, KeepsTheGameUnnamed)
     }
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_EQ("LastName=\"ANN\"\n1.Score=700\n1.Level=1\n1.Name=\"ANN\"\n1.Date=" +
-                  ScoreTable::DateOf(std::time(nullptr)) + "\n",
+                  ScoreTable::DateOf(std::time(nullptr)) + "\n" + Speed,
               Scores());
     EXPECT_FALSE(app->quit);
 }

@@ -1,6 +1,7 @@
 // The main menu, the options menu and the credits: rows, wrapping, every
 // Left/Right/Space action, the "Music file" countdown and leaving the
 // options menu with and without saving.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "MediaFiles.h"
@@ -434,7 +435,8 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     // The display was not chosen, so the desktop keeps no choice of it either.
     const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\n"
                               "Skin=\nPlayMusic=true\nComputerPlayer=false\n";
-    EXPECT_EQ(eight, ReadSettings());
+    // The desktop keeps its ball speed after them.
+    EXPECT_EQ(eight + (ConsoleBuild ? "" : "BallSpeed=1\n"), ReadSettings());
 }
 
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)

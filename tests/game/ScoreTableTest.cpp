@@ -16,7 +16,7 @@ namespace {
 
 HighScore Game(int score, const std::string& name = "ANNA", int level = 1)
 {
-    return {.score = score, .level = level, .name = name, .date = "2024-06-15"};
+    return {.score = score, .level = level, .name = name, .date = "2024-06-15", .speed = ""};
 }
 
 std::vector<int> Scores(const ScoreTable& table)
@@ -74,8 +74,8 @@ TEST(ScoreTableTest, WrittenTableReadsBackWithTheLastName)
 {
     TempDir dir;
     ScoreTable table;
-    table.Insert({.score = 1250, .level = 3, .name = "ANN LEE", .date = "2024-06-15"});
-    table.Insert({.score = 80, .level = 1, .name = "", .date = "2023-01-02"});
+    table.Insert({.score = 1250, .level = 3, .name = "ANN LEE", .date = "2024-06-15", .speed = ""});
+    table.Insert({.score = 80, .level = 1, .name = "", .date = "2023-01-02", .speed = ""});
     table.lastName = "ANN LEE";
     ASSERT_TRUE(table.Write(dir.File("scores.cfg")));
     EXPECT_EQ("LastName=\"ANN LEE\"\n"
@@ -92,6 +92,23 @@ TEST(ScoreTableTest, WrittenTableReadsBackWithTheLastName)
     EXPECT_EQ("2024-06-15", read.Entries()[0].date);
     EXPECT_EQ("", read.Entries()[1].name);
     EXPECT_EQ("ANN LEE", read.lastName);
+}
+
+TEST(ScoreTableTest, BallSpeedIsKeptWhereRecorded)
+{
+    TempDir dir;
+    ScoreTable table;
+    table.Insert({.score = 90, .level = 2, .name = "ANN", .date = "2024-06-15", .speed = "Faster"});
+    table.Insert({.score = 80, .level = 1, .name = "BOB", .date = "2024-06-15", .speed = ""});
+    ASSERT_TRUE(table.Write(dir.File("scores.cfg")));
+    EXPECT_EQ("1.Score=90\n1.Level=2\n1.Name=\"ANN\"\n1.Date=2024-06-15\n1.Speed=Faster\n"
+              "2.Score=80\n2.Level=1\n2.Name=\"BOB\"\n2.Date=2024-06-15\n",
+              TempDir::Read(dir.File("scores.cfg")));
+    ScoreTable read;
+    EXPECT_TRUE(read.Read(dir.File("scores.cfg")));
+    ASSERT_EQ(2u, read.Entries().size());
+    EXPECT_EQ("Faster", read.Entries()[0].speed);
+    EXPECT_EQ("", read.Entries()[1].speed);
 }
 
 TEST(ScoreTableTest, RenameChangesOnlyThatPlace)
@@ -180,6 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
                  .scores = {},
                  .whole = false,
                  .logged = "Place 1 left out: bad name"},
+        FileCase{.what = "BallSpeedsNamedInAnyCase",
+                 .text = "1.Score=10\n1.Level=1\n1.Speed=fast\n2.Score=9\n2.Level=1\n"
+                         "2.Speed=Classic\n",
+                 .scores = {10, 9},
+                 .whole = true,
+                 .logged = ""},
+        FileCase{.what = "UnknownBallSpeed",
+                 .text = "1.Score=10\n1.Level=1\n1.Speed=Warp\n",
+                 .scores = {},
+                 .whole = false,
+                 .logged = "Place 1 left out: unknown ball speed"},
         FileCase{.what = "BadDate",
                  .text = "1.Score=10\n1.Level=1\n1.Date=yesterday\n",
                  .scores = {},

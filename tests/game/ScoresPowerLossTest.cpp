@@ -24,7 +24,8 @@ ScoreTable Table(int games, int firstScore)
         table.Insert({.score = firstScore - i,
                       .level = 1 + i,
                       .name = "P" + std::string(i % 7, 'X'),
-                      .date = "2024-06-15"});
+                      .date = "2024-06-15",
+                      .speed = ""});
     table.lastName = "PXX";
     return table;
 }

@@ -3,6 +3,7 @@
 #include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
+#include "BallSpeed.h"
 #include "LogTail.h"
 
 #include <SDL_mixer.h>
@@ -140,6 +141,51 @@ TEST_F(SettingsTest, SkinNameOfTheLongestLengthIsKept)
     EXPECT_EQ('\0', app->skinName[255]);
 }
 
+struct BallSpeedCase {
+    const char* file;
+    Sint32 desktop;
+    friend void PrintTo(const BallSpeedCase& c, std::ostream* out) { *out << c.file; }
+};
+
+class BallSpeedSettingTest : public SettingsTest,
+                             public testing::WithParamInterface<BallSpeedCase> {};
+
+// The desktop keeps the ball speed after the keys the console keeps too and
+// starts at Fast; the console plays at Classic whatever the file says. A new
+// game serves at the chosen pace.
+TEST_P(BallSpeedSettingTest, IsTheDesktopsOwnAndPacesTheNextGame)
+{
+    const BallSpeedCase& c = GetParam();
+    if (*c.file)
+        WriteSettings(c.file);
+    Load();
+    const Sint32 expected = ConsoleBuild ? Sint32{BallSpeed::Classic} : c.desktop;
+    EXPECT_EQ(expected, app->ballSpeed);
+    OpenOptions(App::ExitRow);
+    Press(Key::Select);
+    Frame();
+    const std::string saved = ReadSettings();
+    const std::string kept = "ComputerPlayer=false\nBallSpeed=" + std::to_string(expected) + "\n";
+    if (ConsoleBuild)
+        EXPECT_EQ(std::string::npos, saved.find("BallSpeed")) << saved;
+    else
+        EXPECT_EQ(saved.size() - kept.size(), saved.rfind(kept)) << saved;
+    app->mainMenuItem = 0;
+    Press(Key::Select);
+    Frame(3);
+    ASSERT_EQ(App::Playing, app->state);
+    EXPECT_FLOAT_EQ(BallSpeed::PixelsPerFrame(expected), app->playField.BallSpeedNow());
+    ASSERT_EQ(1, app->playField.Balls().Count());
+    EXPECT_FLOAT_EQ(BallSpeed::PixelsPerFrame(expected), app->playField.Balls().BallAt(0)->speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsTest, BallSpeedSettingTest,
+                         testing::Values(BallSpeedCase{"", BallSpeed::Fast},
+                                         BallSpeedCase{"BallSpeed=0\n", BallSpeed::Classic},
+                                         BallSpeedCase{"BallSpeed=2\n", BallSpeed::Faster},
+                                         // Out of range: kept as read, played at the nearest step.
+                                         BallSpeedCase{"BallSpeed=9\n", 9}));
+
 TEST_F(SettingsTest, DisplayChoiceIsKeptAfterTheEightKeys)
 {
     SKIP_ON_CONSOLE();
@@ -207,7 +253,7 @@ TEST_P(DisplayKeptTest, LeavingTheOptionsKeepsOnlyTheDisplayChosen)
     ASSERT_EQ(App::MainMenu, app->state);
     const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=70\n"
                               "FXVolume=100\nSkin=\nPlayMusic=true\nComputerPlayer=false\n";
-    EXPECT_EQ(eight + c.kept, ReadSettings());
+    EXPECT_EQ(eight + "BallSpeed=1\n" + c.kept, ReadSettings());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,6 +46,7 @@ public:
     using SDLApp::quit;
     using SDLApp::RunFrame;
     using TarvolinApp::arrow;
+    using TarvolinApp::ballSpeed;
     using TarvolinApp::computerPlayer;
     using TarvolinApp::ExitApp;
     using TarvolinApp::fxVolume;
