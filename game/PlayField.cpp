@@ -203,7 +203,6 @@ bool PlayField::BeginLevel(bool loadFile)
 
     paddleX = 133;
     paddleY = 226;
-    paddleTarget = -1;
     lastShotTicks = GameClock::Ticks();
     // A new ball starts a new rally.
     stepsSinceHit = 0;
@@ -296,6 +295,11 @@ void PlayField::Update(SDLApp& app)
         NextLevel(app);
         break;
     case PlayState::Ready:
+        // Aimed: the ball rests on the paddle, which moves before the serve.
+        if (aimedServe && !autoPlay) {
+            MovePaddle(app);
+            CarryServedBall();
+        }
         if (app.IsKeyDown(KeyStart)) {
             Serve();
             SDL_Delay(KeyWait);

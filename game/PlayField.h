@@ -248,10 +248,22 @@ public:
 
     // The paddle's rectangle at its current position.
     SDL_Rect PaddleRect() const;
-    // Sends the paddle after the mouse pointer: its middle moves toward the
-    // picture column x, a little each running frame and kept in the field,
-    // until it is there or a direction key is pressed.
+    // Puts the paddle's middle at the mouse pointer's picture column x at
+    // once, kept in the field: in running play, and before the serve when
+    // the serve is aimed (the resting ball moves with it).
     void FollowPointer(int x);
+    // Aimed serves: before the serve the paddle moves, by keys and pointer,
+    // with the ball resting on it (the desktop); otherwise it waits in the
+    // middle (the console).
+    void SetAimedServe(bool aimed) { aimedServe = aimed ? 1 : 0; }
+    // Pixels the paddle moves a frame while a direction key is held.
+    void SetPaddleStep(int pixels) { paddleStep = pixels; }
+    // The window lost the focus: running play pauses ("Paused") until the
+    // pause key or ResumeFromFocus.
+    void PauseForFocus();
+    void ResumeFromFocus();
+    bool PausedByFocus() const { return playState == PlayState::Paused && focusPaused; }
+    static constexpr int ClassicPaddleStep = 3;
 
 private:
     friend class PlayFieldProbe;
@@ -261,6 +273,8 @@ private:
     void LoseLife();
     void MovePaddle(SDLApp& app);
     void AutoPlayPaddle();
+    // Puts the ball waiting for the serve above the paddle's middle.
+    void CarryServedBall();
     void FireShots(SDLApp& app);
     void MoveShots();
     void MoveFallingPowerUps(SDL_Rect paddle);
@@ -362,7 +376,9 @@ private:
     Sint32 lives = 0;
     Sint32 paddleX = 0;
     Sint32 paddleY = 0;
-    Sint32 paddleTarget = -1; // the paddle x the pointer asks for; -1 for none
+    Sint32 paddleStep = ClassicPaddleStep;
+    Uint8 aimedServe = 0;
+    Uint8 focusPaused = 0; // the pause came from a focus lost
     // Steps since a ball or a shot last hit a brick that can break (fixed
     // bricks do not count: a path that meets only them never ends the
     // level); counted afresh for each new ball served.

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int PaddleStep = 3;
-// The pointer's pace: the keys' step follows the fastest ball exactly; twice
-// that lets the paddle catch up after a bounce, without ever jumping.
-constexpr int PointerStep = 2 * PaddleStep;
-
 } // namespace
 
 void PlayField::Step(SDLApp& app)
@@ -31,6 +26,7 @@ void PlayField::Step(SDLApp& app)
     MovePaddle(app);
     if (app.IsKeyDown(KeyPause)) {
         playState = PlayState::Paused;
+        focusPaused = 0;
         return;
     }
     FireShots(app);
@@ -92,26 +88,46 @@ void PlayField::MovePaddle(SDLApp& app)
     }
     const int rightmost = ScreenWidth - paddleImage.Width();
     if (app.IsKeyDown(KeyLeft)) {
-        paddleTarget = -1;
-        paddleX -= PaddleStep;
+        paddleX -= paddleStep;
         if (paddleX < 0)
             paddleX = 0;
     } else if (app.IsKeyDown(KeyRight)) {
-        paddleTarget = -1;
-        paddleX += PaddleStep;
+        paddleX += paddleStep;
         if (paddleX > rightmost)
             paddleX = rightmost;
-    } else if (paddleTarget >= 0) {
-        const int target = std::clamp(static_cast<int>(paddleTarget), 0, std::max(0, rightmost));
-        paddleX += std::clamp(target - static_cast<int>(paddleX), -PointerStep, PointerStep);
-        if (paddleX == target)
-            paddleTarget = -1;
     }
 }
 
 void PlayField::FollowPointer(int x)
 {
-    paddleTarget = std::max(0, x - paddleImage.Width() / 2);
+    const bool aiming = playState == PlayState::Ready && aimedServe;
+    if (playState != PlayState::Running && !aiming)
+        return;
+    const int rightmost = std::max(0, 320 - paddleImage.Width());
+    paddleX = std::clamp(x - paddleImage.Width() / 2, 0, rightmost);
+    if (aiming)
+        CarryServedBall();
+}
+
+void PlayField::PauseForFocus()
+{
+    if (playState == PlayState::Running) {
+        playState = PlayState::Paused;
+        focusPaused = 1;
+    }
+}
+
+void PlayField::ResumeFromFocus()
+{
+    if (PausedByFocus())
+        playState = PlayState::Running;
+    focusPaused = 0;
+}
+
+void PlayField::CarryServedBall()
+{
+    if (taBall* ball = FirstBall())
+        ball->SetPosition(paddleX + paddleImage.Width() / 2, static_cast<int>(ball->y));
 }
 
 // The computer player: the paddle jumps under the first ball, even one that

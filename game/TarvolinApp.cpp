@@ -235,6 +235,16 @@ void TarvolinApp::DrawFrame(SDL_Surface* surface)
 
 void TarvolinApp::HandleEvent(const SDL_Event& event)
 {
+    // Play stands still while another window has the focus (or the window is
+    // minimised); a key or a click on it plays on, and does nothing else.
+    if (state == Playing && event.type == SDL_ACTIVEEVENT && !event.active.gain &&
+        (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)))
+        playField.PauseForFocus();
+    if (state == Playing && playField.PausedByFocus() &&
+        (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN)) {
+        playField.ResumeFromFocus();
+        return;
+    }
     if (event.type == SDL_KEYDOWN) {
         const SDLKey key = event.key.keysym.sym;
         ::Screen* shown = Shown();

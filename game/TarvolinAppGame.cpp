@@ -36,5 +36,6 @@ bool TarvolinApp::BeginGame()
     // A missing numbered level has left the play field in its leaving state,
     // so its first update returns to the menu.
     playField.SetComputerPlayer(computerPlayer);
+    playField.SetAimedServe(DesktopEdition());
     return true;
 }

@@ -57,7 +57,7 @@ TEST_F(EscapeAndPointerTest, EscapeEndsARunOfANamedLevel)
     EXPECT_TRUE(app->quit);
 }
 
-TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
+TEST_F(EscapeAndPointerTest, PointerPlacesThePaddleAtOnceWithinTheField)
 {
     SKIP_ON_CONSOLE();
     Load();
@@ -66,18 +66,12 @@ TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
     Frame();
     ASSERT_EQ(PlayState::Running, app->playField.State());
     const int width = app->playField.PaddleRect().w;
-    const int start = app->playField.PaddleRect().x;
 
     MovePointer(319);
     Frame();
-    const int step = app->playField.PaddleRect().x - start;
-    EXPECT_GT(step, 0);
-    EXPECT_LE(step, 6) << "no jump";
-    Frame(40);
-    EXPECT_EQ(320 - width, app->playField.PaddleRect().x) << "kept in the field";
-
+    EXPECT_EQ(320 - width, app->playField.PaddleRect().x) << "at the edge at once, in the field";
     MovePointer(100);
-    Frame(40);
+    Frame();
     EXPECT_EQ(100 - width / 2, app->playField.PaddleRect().x)
         << "the paddle's middle under the pointer";
 
@@ -86,7 +80,73 @@ TEST_F(EscapeAndPointerTest, PointerMovesThePaddleAtAPaceAndWithinTheField)
     Hold({Key::Left}, 5);
     Frame(5);
     const int afterKeys = app->playField.PaddleRect().x;
-    EXPECT_LT(afterKeys, 100 - width / 2);
+    EXPECT_EQ(100 - width / 2 - 5 * PlayField::ClassicPaddleStep, afterKeys);
     Frame(10);
     EXPECT_EQ(afterKeys, app->playField.PaddleRect().x);
+}
+
+// On the desktop the serve is aimed: before it, mouse and keys move the
+// paddle with the ball resting on it, and the ball leaves from there at the
+// angle it was given. The console's paddle waits in the middle.
+TEST_F(EscapeAndPointerTest, TheServeIsAimedOnTheDesktop)
+{
+    Load();
+    StartGame();
+    const PlayField& field = app->playField;
+    ASSERT_EQ(PlayState::Ready, field.State());
+    const int width = field.PaddleRect().w;
+    const int middle = field.PaddleRect().x;
+    const float angle = field.Balls().BallAt(0)->angle;
+    const float ballY = field.Balls().BallAt(0)->y;
+
+    MovePointer(60);
+    Frame();
+    Hold({Key::Right}, 4);
+    Frame(4);
+    const int aimed = ConsoleBuild ? middle : 60 - width / 2 + 4 * PlayField::ClassicPaddleStep;
+    EXPECT_EQ(aimed, field.PaddleRect().x);
+    EXPECT_FLOAT_EQ(static_cast<float>(aimed + width / 2), field.Balls().BallAt(0)->x);
+    EXPECT_FLOAT_EQ(ballY, field.Balls().BallAt(0)->y) << "resting";
+
+    Press(Key::Select);
+    Frame();
+    ASSERT_EQ(PlayState::Running, field.State());
+    EXPECT_FLOAT_EQ(angle, field.Balls().BallAt(0)->angle);
+}
+
+// Another window taking the focus pauses running play; a key or a click on
+// the game plays on.
+TEST_F(EscapeAndPointerTest, LosingTheFocusPausesUntilAKeyOrAClick)
+{
+    Load();
+    StartGame();
+    Press(Key::Select);
+    Frame();
+    const PlayField& field = app->playField;
+    ASSERT_EQ(PlayState::Running, field.State());
+    for (Uint8 resume : {Uint8{SDL_KEYDOWN}, Uint8{SDL_MOUSEBUTTONDOWN}}) {
+        SCOPED_TRACE(resume == SDL_KEYDOWN ? "key" : "click");
+        SDL_Event event{};
+        event.type = SDL_ACTIVEEVENT;
+        event.active.gain = 0;
+        event.active.state = SDL_APPINPUTFOCUS;
+        SDL_PushEvent(&event);
+        Frame();
+        ASSERT_EQ(PlayState::Paused, field.State());
+        const float ballY = field.Balls().BallAt(0)->y;
+        Frame(5);
+        EXPECT_EQ(PlayState::Paused, field.State());
+        EXPECT_FLOAT_EQ(ballY, field.Balls().BallAt(0)->y) << "nothing moves";
+
+        SDL_Event wake{};
+        wake.type = resume;
+        if (resume == SDL_KEYDOWN)
+            wake.key.keysym.sym = SDLK_x;
+        else
+            wake.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&wake);
+        Frame();
+        EXPECT_EQ(PlayState::Running, field.State());
+        EXPECT_EQ(App::Playing, app->state);
+    }
 }
