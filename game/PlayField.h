@@ -96,6 +96,9 @@ public:
         int y;
         const char* text;
         Sint32 PlayField::*number = nullptr;
+        // Shown instead on the desktop, where it names the keyboard's keys;
+        // null where the text fits both.
+        const char* desktopText = nullptr;
     };
     // The head-up display along the top of the screen: each caption with the
     // number it labels to its right; the frame rate stands alone.

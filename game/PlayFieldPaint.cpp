@@ -4,6 +4,7 @@
 #include "PlayField.h"
 
 #include "LevelFormat.h"
+#include "SDLApp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,8 +28,8 @@ std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
     };
     static constexpr PlacedText paused[] = {{100, 160, "Paused"}};
     static constexpr PlacedText ready[] = {
-        {80, 160, "press select to start"},
-        {80, 180, "press start key for menu"},
+        {80, 160, "press select to start", nullptr, "press space to start"},
+        {80, 180, "press start key for menu", nullptr, "Esc: menu"},
     };
     static constexpr PlacedText gameOver[] = {
         {100, 160, "GAME OVER"},
@@ -174,10 +175,12 @@ void PlayField::PaintMessage(SDL_Surface* screen)
 
 std::string PlayField::MessageText(const PlacedText& text) const
 {
+    const char* words =
+        text.desktopText && SDLApp::DesktopEdition() ? text.desktopText : text.text;
     if (!text.number)
-        return text.text;
+        return words;
     char shown[64];
-    std::snprintf(shown, sizeof shown, text.text, this->*text.number);
+    std::snprintf(shown, sizeof shown, words, this->*text.number);
     return shown;
 }
 

@@ -8,7 +8,7 @@ sleep 1.5
 press space
 sleep 1
 
-# The play field waits for a serve: "press start key for menu" stands at
+# The play field waits for a serve: "Esc: menu" stands at
 # x 80, where no other message begins.
 shows_ready() {
     [ "$(bright_count "$1" 80 180 18 16)" -gt 10 ]

@@ -32,9 +32,9 @@ bright moved.png 0 230 130 1 || fail "the paddle did not move left"
 ! bright moved.png 165 230 || fail "the paddle's right end stayed"
 
 # True when the play field waits for a serve: its second message line
-# ("press start key for menu") is on screen.
+# ("Esc: menu") is on screen.
 shows_ready() {
-    [ "$(bright_count "$1" 80 180 220 16)" -gt 100 ]
+    [ "$(bright_count "$1" 80 180 70 16)" -gt 60 ]
 }
 
 # A paused game stands still; so does one that lost its ball, which is

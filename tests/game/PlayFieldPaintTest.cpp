@@ -1,5 +1,6 @@
 // Drawing the play field: what each state shows, where the HUD, bricks,
 // sprites and messages land. Screenshots go to the test's working folder.
+#include "BuildVariant.h"
 #include "PlayFieldFixture.h"
 
 #include "LevelFormat.h"
@@ -60,7 +61,18 @@ TEST_F(PlayFieldPaintTest, ReadyShowsHudBricksBallPaddleAndBothMessages)
     EXPECT_EQ(OnScreen(PaddleColor), ColorAt(screen, 172, 233));
     EXPECT_EQ(0u, ColorAt(screen, 173, 230));
     EXPECT_GT(LitPixels(80, 160, 160, 18), 100) << "press select to start";
-    EXPECT_GT(LitPixels(80, 180, 160, 18), 100) << "press start key for menu";
+    EXPECT_GT(LitPixels(80, 180, 160, 18), 60) << "press start key for menu";
+}
+
+// The hints before the serve name the keys of the build they run on.
+TEST_F(PlayFieldPaintTest, ReadyHintsNameTheKeysOfTheBuild)
+{
+    std::vector<std::string> shown;
+    for (const PlayField::PlacedText& text : PlayField::Message(PlayState::Ready))
+        shown.push_back(field->MessageText(text));
+    const std::vector<std::string> console = {"press select to start", "press start key for menu"};
+    const std::vector<std::string> desktop = {"press space to start", "Esc: menu"};
+    EXPECT_EQ(ConsoleBuild ? console : desktop, shown);
 }
 
 TEST_F(PlayFieldPaintTest, LoadingLevelShowsOnlyTheHudAndItsMessage)
