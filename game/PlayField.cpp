@@ -281,10 +281,18 @@ void PlayField::Serve()
         playState = PlayState::Running;
 }
 
+void PlayField::Leave()
+{
+    if (askBeforeLeaving)
+        AskToLeave();
+    else
+        playState = PlayState::Leaving;
+}
+
 void PlayField::Update(SDLApp& app)
 {
     // A paused game stands still, its effects too.
-    if (playState != PlayState::Paused)
+    if (playState != PlayState::Paused && playState != PlayState::Asking)
         effects.Step();
     switch (playState) {
     case PlayState::LoadingLevel:
@@ -304,7 +312,7 @@ void PlayField::Update(SDLApp& app)
             Serve();
             SDL_Delay(KeyWait);
         } else if (app.IsKeyDown(KeyLeave)) {
-            playState = PlayState::Leaving;
+            Leave();
             SDL_Delay(KeyWait);
         }
         break;
@@ -312,9 +320,15 @@ void PlayField::Update(SDLApp& app)
         Step(app);
         // Whatever the Step decided, the leave key wins.
         if (app.IsKeyDown(KeyLeave)) {
-            playState = PlayState::Leaving;
+            Leave();
             SDL_Delay(KeyWait);
         }
+        break;
+    case PlayState::Asking:
+        if (app.IsKeyDown(KeyYes))
+            AnswerLeave(true);
+        else if (app.IsKeyDown(KeyNo))
+            AnswerLeave(false);
         break;
     case PlayState::Paused:
         SDL_Delay(KeyWait);

@@ -51,6 +51,7 @@ enum class PlayState {
     Paused,       // frozen until the pause key
     GameOver,     // no lives left
     Leaving,      // asks the application to return to its menu
+    Asking,       // "Leave this game? Y / N": frozen until answered
 };
 
 class PlayField {
@@ -265,6 +266,14 @@ public:
     // pause key or ResumeFromFocus.
     void PauseForFocus();
     void ResumeFromFocus();
+    // Leaving asks first (the desktop): the leave key, or AskToLeave, shows
+    // the question over the frozen game; Y leaves, N (or AnswerLeave with
+    // false) plays on where it stood.
+    void SetAskBeforeLeaving(bool ask) { askBeforeLeaving = ask ? 1 : 0; }
+    void AskToLeave();
+    void AnswerLeave(bool leave);
+    static constexpr int KeyYes = SDLK_y;
+    static constexpr int KeyNo = SDLK_n;
     bool PausedByFocus() const { return playState == PlayState::Paused && focusPaused; }
     static constexpr int ClassicPaddleStep = 3;
 
@@ -276,6 +285,8 @@ private:
     void LoseLife();
     void MovePaddle(SDLApp& app);
     void AutoPlayPaddle();
+    // The leave key: leaves, or asks first.
+    void Leave();
     // Puts the ball waiting for the serve above the paddle's middle.
     void CarryServedBall();
     void FireShots(SDLApp& app);
@@ -382,6 +393,8 @@ private:
     Sint32 paddleStep = ClassicPaddleStep;
     Uint8 aimedServe = 0;
     Uint8 focusPaused = 0; // the pause came from a focus lost
+    Uint8 askBeforeLeaving = 0;
+    PlayState askedFrom = PlayState::Running; // where an answered N goes on
     // Steps since a ball or a shot last hit a brick that can break (fixed
     // bricks do not count: a path that meets only them never ends the
     // level); counted afresh for each new ball served.

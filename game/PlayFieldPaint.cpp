@@ -27,6 +27,7 @@ std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
         {100, 180, "%d points", &PlayField::levelScore},
     };
     static constexpr PlacedText paused[] = {{100, 160, "Paused"}};
+    static constexpr PlacedText asking[] = {{80, 160, "Leave this game? Y / N"}};
     static constexpr PlacedText ready[] = {
         {80, 160, "press select to start", nullptr, "press space to start"},
         {80, 180, "press start key for menu", nullptr, "Esc: menu"},
@@ -39,6 +40,7 @@ std::span<const PlayField::PlacedText> PlayField::Message(PlayState state)
     switch (state) {
     case PlayState::LoadingLevel: return cleared;
     case PlayState::Paused: return paused;
+    case PlayState::Asking: return asking;
     case PlayState::Ready: return ready;
     case PlayState::GameOver: return gameOver;
     default: return {};
@@ -175,8 +177,7 @@ void PlayField::PaintMessage(SDL_Surface* screen)
 
 std::string PlayField::MessageText(const PlacedText& text) const
 {
-    const char* words =
-        text.desktopText && SDLApp::DesktopEdition() ? text.desktopText : text.text;
+    const char* words = text.desktopText && SDLApp::DesktopEdition() ? text.desktopText : text.text;
     if (!text.number)
         return words;
     char shown[64];

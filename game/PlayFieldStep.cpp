@@ -124,6 +124,21 @@ void PlayField::ResumeFromFocus()
     focusPaused = 0;
 }
 
+void PlayField::AskToLeave()
+{
+    if (playState == PlayState::Ready || playState == PlayState::Running ||
+        playState == PlayState::Paused) {
+        askedFrom = playState;
+        playState = PlayState::Asking;
+    }
+}
+
+void PlayField::AnswerLeave(bool leave)
+{
+    if (playState == PlayState::Asking)
+        playState = leave ? PlayState::Leaving : askedFrom;
+}
+
 void PlayField::CarryServedBall()
 {
     if (taBall* ball = FirstBall())

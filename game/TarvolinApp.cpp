@@ -113,7 +113,10 @@ void TarvolinApp::Follow(Outcome outcome)
         case Outcome::GameOver: state = GameOverScreen; break;
         case Outcome::Left:
             selectAfterPlay.Latch();
-            state = MainMenu;
+            // A game the player chose to leave on the desktop is named when
+            // it enters the table.
+            state = DesktopEdition() && !runMode.PlaysOneLevel() && KeepGame() ? NameEntryScreen
+                                                                               : MainMenu;
             break;
         default: break;
         }
@@ -162,6 +165,15 @@ void TarvolinApp::Pass()
 // the main menu, or from a run of one level, out of the game.
 void TarvolinApp::Escape()
 {
+    // On the desktop a game in play asks before it is left; Escape again
+    // plays on.
+    if (state == Playing && DesktopEdition() && !runMode.PlaysOneLevel()) {
+        if (playField.State() == PlayState::Asking)
+            playField.AnswerLeave(false);
+        else
+            playField.AskToLeave();
+        return;
+    }
     if (runMode.TestsLevel()) {
         EndTestRun("left");
     } else if (state == MainMenu || runMode.PlaysOneLevel()) {

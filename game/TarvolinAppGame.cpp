@@ -37,5 +37,6 @@ bool TarvolinApp::BeginGame()
     // so its first update returns to the menu.
     playField.SetComputerPlayer(computerPlayer);
     playField.SetAimedServe(DesktopEdition());
+    playField.SetAskBeforeLeaving(DesktopEdition() && !runMode.PlaysOneLevel());
     return true;
 }

@@ -260,7 +260,7 @@ protected:
         field.SetScore(mostPoints);
         field.SetLevelScore(mostPoints);
         for (int state = static_cast<int>(PlayState::Created);
-             state <= static_cast<int>(PlayState::Leaving); ++state)
+             state <= static_cast<int>(PlayState::Asking); ++state)
             for (const PlayField::PlacedText& text : PlayField::Message(PlayState(state)))
                 Text(field.BigFont(), text.x, text.y, app->playField.MessageText(text));
         // At most one of each kind runs at a time.

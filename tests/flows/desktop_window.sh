@@ -37,7 +37,9 @@ sleep 0.5
 [ "$(window_size "$window")" = "960x720" ] || fail "second F11 gave $(window_size "$window")"
 game_shot back.png
 lit back.png 0 226 320 6 || fail "no paddle: the game was lost"
+# Escape asks before the game is left; Y leaves.
 press Escape
+press y
 sleep 0.5
 game_shot menu-again.png
 at_main_menu menu-again.png || fail "Escape in play did not return to the main menu"

@@ -32,5 +32,6 @@ game_shot play.png
 # Between the bricks and the start message, before the serve.
 same_as_picture play.png background.png 320 70 0 80
 press Escape
+press y
 press Escape
 expect_exit 0

@@ -68,7 +68,9 @@ for _ in 1 2 3 4; do
 done
 [ -n "$resumed" ] || fail "the game did not go on"
 
+# START asks before the game is left; Y leaves.
 press Return
+press y
 sleep 1
 game_shot back.png
 same_below_hud menu.png back.png || fail "START did not lead back to the main menu"

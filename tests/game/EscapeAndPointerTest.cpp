@@ -1,4 +1,6 @@
-// Escape steps back through the game, and the mouse steers the paddle.
+// Escape steps back through the game (asking before a game is left on the
+// desktop), the mouse steers the paddle and aims the serve, and a game loses
+// no ball while its window has lost the focus.
 #include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
@@ -15,6 +17,16 @@ protected:
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = SDLK_ESCAPE;
         SDL_PushEvent(&event);
+        Frame();
+    }
+    void PressReturn()
+    {
+        Press(Key::Start);
+        Frame();
+    }
+    void PressNo()
+    {
+        Press(PlayField::KeyNo);
         Frame();
     }
     void MovePointer(int x)
@@ -35,6 +47,13 @@ TEST_F(EscapeAndPointerTest, EscapeInPlayReturnsToTheMainMenuAndQuitsFromThere)
     Press(Key::Select); // serve
     Frame(5);
     PressEscape();
+    if (!ConsoleBuild) {
+        // The desktop asks first; Y leaves.
+        EXPECT_EQ(App::Playing, app->state);
+        ASSERT_EQ(PlayState::Asking, app->playField.State());
+        Press(PlayField::KeyYes);
+        Frame(2);
+    }
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_FALSE(app->quit);
     for (Sint32 from : {App::OptionsMenu, App::CreditsScreen, App::HighScoresScreen,
@@ -46,6 +65,53 @@ TEST_F(EscapeAndPointerTest, EscapeInPlayReturnsToTheMainMenuAndQuitsFromThere)
     }
     PressEscape();
     EXPECT_TRUE(app->quit);
+}
+
+// On the desktop Escape or Return in play asks "Leave this game? Y / N" over
+// the frozen game; N or Escape plays on where it stood, Y leaves, and a left
+// game that enters the table is named.
+TEST_F(EscapeAndPointerTest, LeavingAGameAsksFirstOnTheDesktop)
+{
+    SKIP_ON_CONSOLE();
+    Load();
+    StartGame();
+    const PlayField& field = app->playField;
+    const struct {
+        PlayState from;
+        bool askWithEscape; // else Return
+        bool noWithEscape;  // else N
+    } rounds[] = {
+        {PlayState::Ready, true, true},
+        {PlayState::Running, false, false},
+        {PlayState::Running, true, false},
+    };
+    for (const auto& round : rounds) {
+        if (round.from == PlayState::Running && field.State() == PlayState::Ready) {
+            Press(Key::Select);
+            Frame();
+        }
+        ASSERT_EQ(round.from, field.State());
+        if (round.askWithEscape)
+            PressEscape();
+        else
+            PressReturn();
+        ASSERT_EQ(PlayState::Asking, field.State());
+        const float ballY = field.Balls().BallAt(0)->y;
+        Frame(5);
+        EXPECT_FLOAT_EQ(ballY, field.Balls().BallAt(0)->y) << "frozen while asking";
+        EXPECT_EQ(App::Playing, app->state);
+        if (round.noWithEscape)
+            PressEscape();
+        else
+            PressNo();
+        EXPECT_EQ(round.from, field.State()) << "plays on where it stood";
+    }
+    FieldProbe().SetScore(900);
+    PressReturn();
+    ASSERT_EQ(PlayState::Asking, field.State());
+    Press(PlayField::KeyYes);
+    Frame(2);
+    EXPECT_EQ(App::NameEntryScreen, app->state) << "900 points enter the empty table";
 }
 
 TEST_F(EscapeAndPointerTest, EscapeEndsARunOfANamedLevel)

@@ -1,6 +1,7 @@
 // The application's life: the skin list, the loading screen, the state
 // machine from the menu into play and back, the option "level", the A+B
 // chord and the music it chooses.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "MediaFiles.h"
@@ -187,7 +188,13 @@ TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
     SaveShot("play.bmp");
 
     Press(Key::Start);
-    Frame(2);
+    Frame();
+    if (!ConsoleBuild) {
+        // The desktop asks before a game is left.
+        Press(PlayField::KeyYes);
+        Frame();
+    }
+    Frame();
     EXPECT_EQ(App::MainMenu, app->state);
 }
 
@@ -422,7 +429,12 @@ TEST_F(TarvolinAppTest, TrackChangeFadesOutWhileFramesGoOn)
     // The fade takes a second of the mixer's time; frames go on meanwhile and
     // read the keys: leaving play works during the fade.
     Press(Key::Start);
-    Frame(2);
+    Frame();
+    if (!ConsoleBuild) {
+        Press(PlayField::KeyYes);
+        Frame();
+    }
+    Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     for (int frame = 0; app->music.Switching() && frame < 300; ++frame) {
         Frame();
