@@ -40,7 +40,7 @@ lit back.png 0 226 320 6 || fail "no paddle: the game was lost"
 # Escape asks before the game is left; Y leaves.
 press Escape
 press y
-sleep 0.5
+pass_name_entry
 game_shot menu-again.png
 at_main_menu menu-again.png || fail "Escape in play did not return to the main menu"
 press Escape
@@ -75,6 +75,8 @@ sleep 0.5
 game_shot silent-play.png
 lit silent-play.png 0 226 320 6 || fail "no play without a sound device"
 press Escape
+press y
+pass_name_entry
 press Escape
 expect_exit 0
 grep -q "playing without sound" stderr.txt || fail "no word of the silence on standard error"

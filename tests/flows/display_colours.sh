@@ -33,5 +33,6 @@ game_shot play.png
 same_as_picture play.png background.png 320 70 0 80
 press Escape
 press y
+pass_name_entry
 press Escape
 expect_exit 0

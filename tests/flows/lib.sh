@@ -131,6 +131,19 @@ bright_count() {
         -format "%[fx:round(mean*w*h)]" info:
 }
 
+# A game left with points enters an empty table: its name entry ("New High
+# Score" at the top) is confirmed with Return and the table left with Space.
+pass_name_entry() {
+    sleep 0.5
+    game_shot left.png
+    if [ "$(bright_count left.png 40 10 200 18)" -gt 100 ]; then
+        press Return
+        sleep 0.5
+        press space
+        sleep 0.5
+    fi
+}
+
 # True when the pixel (x, y) of a picture is bright.
 bright() {
     [ "$(bright_count "$1" "$2" "$3" 1 1)" -gt 0 ]

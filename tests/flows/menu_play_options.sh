@@ -71,7 +71,8 @@ done
 # START asks before the game is left; Y leaves.
 press Return
 press y
-sleep 1
+pass_name_entry
+sleep 0.5
 game_shot back.png
 same_below_hud menu.png back.png || fail "START did not lead back to the main menu"
 
@@ -99,5 +100,6 @@ MusicVolume=75
 FXVolume=100
 Skin=
 PlayMusic=true
-ComputerPlayer=false" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
+ComputerPlayer=false
+BallSpeed=1" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
 echo "ok"
