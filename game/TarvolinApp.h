@@ -105,6 +105,9 @@ public:
         Range range = {};
         // Runs once a value has been read from the file.
         void (TarvolinApp::*read)() = nullptr;
+        // False on a build that does not keep the setting, which then
+        // neither reads nor writes it; null for a setting every build keeps.
+        bool (*kept)() = nullptr;
     };
 
     // The settings, in the order the file lists them.
@@ -286,6 +289,7 @@ private:
     static void SetText(char (&text)[256], const char* value);
     static const Setting* SettingOf(Sint32 TarvolinApp::*number);
     static const Setting* SettingOf(char (TarvolinApp::*text)[256]);
+    static bool Kept(const Setting& setting);
 
     void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
     // The picture column of a mouse move over the game this frame; -1 when

@@ -102,6 +102,11 @@ Sint32 TarvolinApp::Range::Move(Sint32 value, int direction, const TarvolinApp& 
     return StepWithin(value, -step, low, INT32_MAX);
 }
 
+bool TarvolinApp::Kept(const Setting& setting)
+{
+    return !setting.kept || setting.kept();
+}
+
 void TarvolinApp::InitApp()
 {
     for (const Setting& setting : Settings()) {
@@ -144,7 +149,7 @@ void TarvolinApp::LoadSettings()
     config.Read(RunFolder::WrittenFile(SettingsFile));
 
     for (const Setting& setting : Settings()) {
-        if (!config.Has(setting.key))
+        if (!Kept(setting) || !config.Has(setting.key))
             continue;
         if (setting.number) {
             this->*setting.number = config.GetInt(setting.key);
@@ -183,6 +188,8 @@ void TarvolinApp::SaveSettings()
 {
     ConfigFile config;
     for (const Setting& setting : Settings()) {
+        if (!Kept(setting))
+            continue;
         if (setting.number)
             config.SetInt(setting.key, this->*setting.number);
         else if (setting.flag)
