@@ -161,7 +161,7 @@ TEST_P(BallSpeedSettingTest, IsTheDesktopsOwnAndPacesTheNextGame)
     Load();
     const Sint32 expected = ConsoleBuild ? Sint32{BallSpeed::Classic} : c.desktop;
     EXPECT_EQ(expected, app->ballSpeed);
-    OpenOptions(App::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow);
     Press(Key::Select);
     Frame();
     const std::string saved = ReadSettings();
