@@ -58,7 +58,7 @@ TEST_F(MenuBackgroundTest, TheArrowShowsTheBackgroundAroundIt)
     Load();
     app->mainMenuItem = 1;
     Frame();
-    const int top = App::MainMenuRowY(1) + App::MainMenuArrowDrop;
+    const int top = MainMenuScreen::RowY(1) + MainMenuScreen::ArrowDrop;
     EXPECT_EQ(OnScreen(DefaultMenuColor), Pixel(App::ArrowX + 1, top + 1)) << "no box";
     EXPECT_EQ(OnScreen(0xFF0000), Pixel(App::ArrowX + ArrowSize - 2, top + 1));
 }
