@@ -148,7 +148,7 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, con
         return Error(out, std::string("--check-speed wants Classic, Fast or Faster, not \"") +
                               speedText + "\"");
     if (!fileName || fileName[0] == '\0')
-        return Error(out, "--check-level wants the name of a level file in data/levels/");
+        return Error(out, "--check-level wants a level file: a name in data/levels/ or a path");
 
     StopSignals signals;
     HeadlessSDL sdl;
@@ -165,7 +165,7 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, con
         const time_t start = LevelRunner::StartTime(k - 1);
         LevelRunner::Run run;
         if (!runner.Play(fileName, start, run))
-            return Error(out, std::string("cannot read the level data/levels/") + fileName);
+            return Error(out, "cannot read the level " + field.NamedLevelPath(fileName));
         // A run cut short says nothing of the level; the status says what
         // stopped it, as a shell reports a program a signal ended.
         if (run.result == LevelRunner::Result::Stopped) {

@@ -1,9 +1,9 @@
 // The game's level check, for the level editor: "--check-level=FILE" with
 // "--check-runs=N" (and "--check-speed=NAME", a ball speed's name: Classic,
 // Fast or Faster; the game's default when not given) plays FILE (a name in
-// "data/levels/", as for "--level") with the computer player on game time
-// from N start times (LevelRunner) and prints one line per run on standard
-// output:
+// "data/levels/", or a path with a "/", as for "--level") with the computer
+// player on game time from N start times (LevelRunner) and prints one line
+// per run on standard output:
 //
 //     check run=1 start=1000 result=cleared time=62.5 hits=40 untouched=0 since-hit=0.2
 //

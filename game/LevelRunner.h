@@ -48,7 +48,7 @@ public:
     // runs that always go to their end.
     LevelRunner(PlayField& field, SDLApp& app, const volatile std::sig_atomic_t* stop = nullptr);
 
-    // Plays "data/levels/" + fileName from a game clock that starts at the
+    // Plays the level fileName (PlayField::LoadNamedLevel) from a game clock that starts at the
     // second `start`. False, with nothing played, when the level cannot be
     // read.
     bool Play(const char* fileName, time_t start, Run& run);

@@ -7,6 +7,7 @@
 #include "FileExists.h"
 #include "GameClock.h"
 #include "LevelFormat.h"
+#include "RunFolder.h"
 #include "SDLApp.h"
 #include "fwLog.h"
 
@@ -210,8 +211,8 @@ bool PlayField::BeginLevel(bool loadFile)
 
     if (loadFile) {
         char path[LevelPathSize];
-        std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
-        if (levelData.Loading(path, BrickGeometry::GridTop) == 0) {
+        if (!NumberedLevelPath(path, sizeof path) ||
+            levelData.Loading(path, BrickGeometry::GridTop) == 0) {
             playState = PlayState::Leaving;
             return false;
         }
@@ -224,9 +225,24 @@ bool PlayField::BeginLevel(bool loadFile)
     return true;
 }
 
+void PlayField::UseLevelFolder(const std::string& folder)
+{
+    levelFolder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool PlayField::NumberedLevelPath(char* path, std::size_t size) const
+{
+    const int length = std::snprintf(path, size, "%slevel%d.txt", levelFolder.c_str(),
+                                     static_cast<int>(levelNumber));
+    if (length >= 0 && static_cast<std::size_t>(length) < size)
+        return true;
+    const std::string message = "Level folder name too long: " + levelFolder;
+    theLog.Write("PlayField::BeginLevel", message.c_str());
+    return false;
+}
+
 bool PlayField::LoadNamedLevel(const char* fileName)
 {
-    static const char folder[] = "data/levels/";
     if (!fileName) {
         theLog.Write("PlayField::LoadNamedLevel", "No level name");
         playState = PlayState::Leaving;
@@ -234,21 +250,27 @@ bool PlayField::LoadNamedLevel(const char* fileName)
     }
     // A cut-off path could name another file, so a name that does not fit is
     // refused rather than shortened.
-    if (std::strlen(folder) + std::strlen(fileName) >= static_cast<size_t>(LevelPathSize)) {
+    const std::string path = NamedLevelPath(fileName);
+    if (path.size() >= static_cast<size_t>(LevelPathSize)) {
         const std::string message = std::string("Level name too long: ") + fileName;
         theLog.Write("PlayField::LoadNamedLevel", message.c_str());
         playState = PlayState::Leaving;
         return false;
     }
 
-    char path[LevelPathSize];
-    std::snprintf(path, sizeof path, "%s%s", folder, fileName);
-    if (levelData.Loading(path, BrickGeometry::GridTop) == 0) {
+    if (levelData.Loading(path.c_str(), BrickGeometry::GridTop) == 0) {
         playState = PlayState::Leaving;
         return false;
     }
     TakeLevelBricks();
     return true;
+}
+
+std::string PlayField::NamedLevelPath(const char* fileName) const
+{
+    if (std::strchr(fileName, '/'))
+        return RunFolder::StartFile(fileName);
+    return levelFolder + fileName;
 }
 
 void PlayField::NextLevel(SDLApp& app)
@@ -261,8 +283,7 @@ void PlayField::NextLevel(SDLApp& app)
         // game over with its score kept: the player cannot go on, was not
         // shown a victory, and the log says why.
         char path[LevelPathSize];
-        std::snprintf(path, sizeof path, "data/levels/level%d.txt", levelNumber);
-        if (FileExists(path)) {
+        if (NumberedLevelPath(path, sizeof path) && FileExists(path)) {
             const std::string message = std::string(path) + " cannot be read: the game is over";
             theLog.Write("PlayField::NextLevel", message.c_str());
             playState = PlayState::GameOver;

@@ -168,9 +168,17 @@ public:
     // without, keeps the bricks as they are but removes the wall. False (and
     // Leaving) only when that file cannot be read.
     bool BeginLevel(bool loadFile);
-    // Reads "data/levels/" + fileName into the brick table without beginning
-    // play. False (and Leaving) when it cannot be read or the path is too long.
+    // Reads a level into the brick table without beginning play: a bare
+    // file name from the level folder, a name with a "/" as the path given
+    // on the command line (RunFolder::StartFile). False (and Leaving) when it
+    // cannot be read or the path is too long.
     bool LoadNamedLevel(const char* fileName);
+    // The path LoadNamedLevel reads for that name.
+    std::string NamedLevelPath(const char* fileName) const;
+    // The folder of the level set that numbered levels come from, with a
+    // trailing "/"; "data/levels/" (the shipped set) unless told otherwise.
+    void UseLevelFolder(const std::string& folder);
+    const std::string& LevelFolder() const { return levelFolder; }
     // Advances levelNumber, begins that level and tells the application.
     // When there is no such level the game is won: the application hears
     // of it through OnLastLevelCleared. A level file that is there but
@@ -405,6 +413,11 @@ private:
     Sint32 levelScore = 0;
     Sint32 clearedShown = 0;
     std::string failedMedia;
+    std::string levelFolder = "data/levels/";
+
+    // The numbered level's path into path; false (logged) when it does not
+    // fit.
+    bool NumberedLevelPath(char* path, std::size_t size) const;
 
     // Kept from frame to frame, so the scans allocate nothing.
     std::vector<BallSquare> ballSquares;

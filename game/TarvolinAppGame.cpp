@@ -25,7 +25,7 @@ bool TarvolinApp::BeginGame()
         const std::string& name = runMode.Level();
         if (!playField.LoadNamedLevel(name.c_str())) {
             if (runMode.TestsLevel())
-                FailRun("cannot read data/levels/" + name);
+                FailRun("cannot read " + playField.NamedLevelPath(name.c_str()));
             return false;
         }
         playField.BeginLevel(false);

@@ -122,6 +122,9 @@ void TarvolinApp::InitApp()
     skins.push_back("default");
     ListSkins();
     LoadSettings();
+    // A set from a folder the player names (desktop only).
+    if (const char* folder = GetOption("levels"); HasOption("levels") && folder && folder[0])
+        playField.UseLevelFolder(RunFolder::StartFile(folder));
     LoadScores();
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopUsage.h"
 
+#include "LevelSets.h"
 #include "PadControls.h"
 #include "RunFolder.h"
 
@@ -30,7 +31,10 @@ const std::vector<const char*>& Lines()
         "  --fullscreen      play on the full screen",
         "  --scale=N         window size: N times 320 x 240 (1 to 8); by default the",
         "                    largest that fits the desktop",
-        "  --level=FILE      play the level FILE of data/levels/ at once",
+        "  --levels=DIR      New Game plays the level set in the folder DIR (its",
+        "                    level1.txt, level2.txt ...)",
+        "  --level=FILE      play the level FILE at once: a name in the level set's",
+        "                    folder, or a path with a \"/\"",
         "  --check-level=FILE  play FILE headless with the computer player and print",
         "                    one result line per run; --check-runs=N runs (default 5),",
         "                    --check-speed=NAME at that ball speed (Classic, Fast or",
@@ -65,6 +69,9 @@ const std::vector<const char*>& Lines()
     text.push_back("");
     text.push_back("Settings are kept in " + settings.string());
     text.push_back("and the log in " + log.string());
+    const std::string sets = LevelSets::Root();
+    if (!sets.empty())
+        text.push_back("Your own level sets are the folders in " + sets);
 
     for (const std::string& line : text)
         lines.push_back(line.c_str());

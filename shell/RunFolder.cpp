@@ -1,73 +1,23 @@
 #include "RunFolder.h"
 
+#include "DataFolder.h"
 #include "fwLog.h"
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 std::string RunFolder::writtenFolder;
+std::string RunFolder::startFolder;
 
 namespace {
 
-const char* const DataFolderName = "data";
-const char* const InstalledData = "../share/tarvolin";
-const char* const UserFolderName = "tarvolin";
 const char* const LogFile = "log.txt";
 
-std::string ExecutableFolder()
-{
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : executable.parent_path().string();
-}
-
 } // namespace
-
-std::vector<std::string> RunFolder::Candidates(const std::string& workingFolder,
-                                               const std::string& executableFolder)
-{
-    std::vector<std::string> candidates;
-    if (!workingFolder.empty())
-        candidates.push_back(workingFolder);
-    if (!executableFolder.empty()) {
-        candidates.push_back(executableFolder);
-        candidates.push_back(
-            (fs::path(executableFolder) / InstalledData).lexically_normal().string());
-    }
-    return candidates;
-}
-
-std::string RunFolder::FindData(const std::vector<std::string>& candidates)
-{
-    for (const std::string& folder : candidates) {
-        std::error_code error;
-        if (fs::is_directory(fs::path(folder) / DataFolderName, error))
-            return folder;
-    }
-    return {};
-}
-
-bool RunFolder::IsInstalledData(const std::string& folder, const std::string& executableFolder)
-{
-    return !executableFolder.empty() &&
-           fs::path(folder).lexically_normal() ==
-               (fs::path(executableFolder) / InstalledData).lexically_normal();
-}
-
-std::string RunFolder::UserFolder(const char* xdgConfigHome, const char* home)
-{
-    // The base directory rules ignore a relative $XDG_CONFIG_HOME.
-    if (xdgConfigHome && xdgConfigHome[0] == '/')
-        return (fs::path(xdgConfigHome) / UserFolderName).string();
-    if (home && home[0] != '\0')
-        return (fs::path(home) / ".config" / UserFolderName).string();
-    return {};
-}
 
 std::string RunFolder::WrittenFilesFolder(const std::string& dataFolder, bool keepInData,
                                           const std::string& userFolder)
@@ -87,25 +37,23 @@ std::string RunFolder::Prepare()
 {
     std::error_code error;
     const std::string working = fs::current_path(error).string();
-    const std::string executable = ExecutableFolder();
-    const std::vector<std::string> candidates = Candidates(working, executable);
-    const std::string data = FindData(candidates);
-    const std::string user = UserFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::string executable = DataFolder::ExecutableFolder();
+    const std::vector<std::string> candidates = DataFolder::Candidates(working, executable);
+    const std::string data = DataFolder::Find(candidates);
+    const std::string user = DataFolder::ConfigFolder();
+    UseStartFolder(working);
 
     if (!data.empty() && data != working && chdir(data.c_str()) != 0)
         return "Cannot change to the data folder " + data;
-    const bool keepInData =
-        !data.empty() && access(data.c_str(), W_OK) == 0 && !IsInstalledData(data, executable);
+    const bool keepInData = !data.empty() && access(data.c_str(), W_OK) == 0 &&
+                            !DataFolder::IsInstalled(data, executable);
     const std::string written = WrittenFilesFolder(data, keepInData, user);
     UseWrittenFilesFolder(written == data && data == working ? std::string() : written);
     theLog.Open(WrittenFile(LogFile).c_str());
 
     if (!data.empty())
         return {};
-    std::string report = "No \"data\" folder found; the game looked in:";
-    for (const std::string& folder : candidates)
-        report += "\n  " + folder;
-    return report;
+    return DataFolder::NotFound(candidates);
 }
 
 std::string RunFolder::WrittenFile(const char* name)
@@ -121,4 +69,16 @@ void RunFolder::UseWrittenFilesFolder(const std::string& folder)
 const std::string& RunFolder::WrittenFilesFolder()
 {
     return writtenFolder;
+}
+
+std::string RunFolder::StartFile(const std::string& path)
+{
+    if (path.empty() || path[0] == '/' || startFolder.empty())
+        return path;
+    return (fs::path(startFolder) / path).string();
+}
+
+void RunFolder::UseStartFolder(const std::string& folder)
+{
+    startFolder = folder;
 }

@@ -2,9 +2,9 @@
 //
 // Every path the game reads is relative to a folder holding "data/". A game
 // started elsewhere (from a desktop menu, another folder, an installed copy)
-// looks for that folder in the working folder, beside its executable, then in
-// the installed data folder (<prefix>/share/tarvolin, found from the
-// executable in <prefix>/bin), and changes to the first that has it.
+// finds that folder as the level editor does (DataFolder) and changes to it.
+// A path the player gives on the command line is still taken from the folder
+// the game was started in (StartFile).
 //
 // The files the game writes (settings, log) stay in that folder when it is
 // writable (a run folder, the console's), and otherwise go to the user's
@@ -14,22 +14,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 class RunFolder {
 public:
-    // The folders to look in, in order: the working folder, the executable's
-    // folder and the installed data folder beside its bin/ folder.
-    static std::vector<std::string> Candidates(const std::string& workingFolder,
-                                               const std::string& executableFolder);
-    // The first candidate that holds a "data" folder, or empty.
-    static std::string FindData(const std::vector<std::string>& candidates);
-    // True for the installed data folder of that executable folder.
-    static bool IsInstalledData(const std::string& folder, const std::string& executableFolder);
-    // The user's folder for written files from the environment's values
-    // (null when unset): $XDG_CONFIG_HOME/tarvolin when that is an absolute
-    // path, else $HOME/.config/tarvolin; empty when neither is known.
-    static std::string UserFolder(const char* xdgConfigHome, const char* home);
     // dataFolder when the game may keep its files there (keepInData),
     // otherwise userFolder, made when needed; dataFolder again when there is
     // no user folder or it cannot be made (writing then fails as in a
@@ -49,6 +36,13 @@ public:
     static void UseWrittenFilesFolder(const std::string& folder);
     static const std::string& WrittenFilesFolder();
 
+    // A path as given on the command line: an absolute one as it is, a
+    // relative one from the folder the game was started in (which Prepare
+    // may have left).
+    static std::string StartFile(const std::string& path);
+    static void UseStartFolder(const std::string& folder);
+
 private:
     static std::string writtenFolder;
+    static std::string startFolder;
 };

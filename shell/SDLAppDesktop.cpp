@@ -98,6 +98,8 @@ void SDLApp::RegisterPlatformOptions()
     options.RegisterCommandFlag("window");
     options.RegisterCommandFlag("fullscreen");
     options.RegisterCommandValue("scale");
+    // A level set from any folder; the console plays its data/levels/ only.
+    options.RegisterCommandValue("levels");
     options.RegisterCommandFlag("help", 'h');
     // An argument the game does not understand is named on standard error,
     // followed by the usage, and the game does not start.
