@@ -1,10 +1,12 @@
 #include "TGameRunsPanel.h"
 
+#include "EInOutError.h"
 #include "TEditorApplication.h"
 #include "TLevelData.h"
 #include "TMainFormShared.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,7 @@ TGameRunsPanel::TGameRunsPanel(const QString& programFolder, const TLevelData& l
     , level(level)
     , window(window)
 {
+    TemporaryFolder = QDir::tempPath();
     menTestLevel = new QAction(QStringLiteral("Test Level"), this);
     menTestLevel->setObjectName(QStringLiteral("menTestLevel"));
     menTestLevel->setShortcut(Qt::Key_F9);
@@ -81,10 +84,16 @@ QString TGameRunsPanel::GameProgramPath() const
     return programFolder + GameProgram;
 }
 
-bool TGameRunsPanel::WriteLevelCopy(const QString& name)
+QString TGameRunsPanel::WriteLevelCopy(const QString& name, std::unique_ptr<QTemporaryDir>& files)
 {
+    files = std::make_unique<QTemporaryDir>(TemporaryFolder + QStringLiteral("/tarvedit-XXXXXX"));
+    if (!files->isValid())
+        throw EInOutError(QStringLiteral("Cannot create a temporary folder in"), TemporaryFolder,
+                          files->errorString());
+    const QString path = files->filePath(name);
     TLevelData copy = level;
-    return SaveLevelFile(programFolder + LevelsFolder + name, copy);
+    SaveLevelFile(path, copy);
+    return path;
 }
 
 void TGameRunsPanel::ShowStartFailure(QProcess* process)
@@ -101,8 +110,7 @@ void TGameRunsPanel::menTestLevelClick()
     }
     // A copy goes to the test file: the level keeps its own file, so a later
     // save still writes there.
-    if (!WriteLevelCopy(QStringLiteral("test.lvl")))
-        return;
+    const QString testFile = WriteLevelCopy(QStringLiteral("test.lvl"), testFiles);
     delete TestProcess;
     TestProcess = new QProcess(this);
     TestProcess->setObjectName(QStringLiteral("TestProcess"));
@@ -110,8 +118,9 @@ void TGameRunsPanel::menTestLevelClick()
     TestProcess->setProcessChannelMode(QProcess::SeparateChannels);
     TestProcess->setStandardErrorFile(QProcess::nullDevice());
     connect(TestProcess, &QProcess::finished, this, &TGameRunsPanel::TestProcessFinished);
-    TestProcess->start(GameProgramPath(), {QStringLiteral("--test-level=test.lvl")});
+    TestProcess->start(GameProgramPath(), {QStringLiteral("--test-level=") + testFile});
     if (!TestProcess->waitForStarted(-1)) {
+        testFiles.reset();
         ShowStartFailure(TestProcess);
         return;
     }
@@ -120,6 +129,7 @@ void TGameRunsPanel::menTestLevelClick()
 
 void TGameRunsPanel::TestProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
+    testFiles.reset();
     QString text;
     while (TestProcess->canReadLine()) {
         TTestResult result;
@@ -139,8 +149,7 @@ void TGameRunsPanel::menCheckLevelClick()
 {
     if (CheckProcess && CheckProcess->state() != QProcess::NotRunning)
         return;
-    if (!WriteLevelCopy(QStringLiteral("check.lvl")))
-        return;
+    const QString checkFile = WriteLevelCopy(QStringLiteral("check.lvl"), checkFiles);
     delete CheckProcess;
     CheckProcess = new QProcess(this);
     CheckProcess->setObjectName(QStringLiteral("CheckProcess"));
@@ -152,9 +161,10 @@ void TGameRunsPanel::menCheckLevelClick()
     checkRuns.clear();
     checkError.clear();
     checkCancelled = false;
-    CheckProcess->start(GameProgramPath(), {QStringLiteral("--check-level=check.lvl"),
+    CheckProcess->start(GameProgramPath(), {QStringLiteral("--check-level=") + checkFile,
                                             QStringLiteral("--check-runs=%1").arg(CheckRuns)});
     if (!CheckProcess->waitForStarted(-1)) {
+        checkFiles.reset();
         ShowStartFailure(CheckProcess);
         return;
     }
@@ -192,6 +202,7 @@ void TGameRunsPanel::btnCancelCheckClick()
 
 void TGameRunsPanel::CheckProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
+    checkFiles.reset();
     CheckProcessOutput();
     // A last line without its line end still counts.
     const QByteArray rest = CheckProcess->readAll();

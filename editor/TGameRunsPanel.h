@@ -3,7 +3,9 @@
 // level headless with its computer player from several start times and shows
 // what came of it, with its progress and a Cancel button. Both start the
 // game from the program folder on a copy of the level ("test.lvl",
-// "check.lvl" in its "data/levels/"), so the level keeps its own file.
+// "check.lvl"), given by its full path, so the level keeps its own file. The
+// copy goes to a private temporary folder, never into a level set, and the
+// folder goes when the game has ended.
 #pragma once
 
 #include "TGameProtocol.h"
@@ -11,8 +13,10 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -39,6 +43,8 @@ public:
 
     // Shows why the game could not be started; set by the window.
     std::function<void(const QString& text)> ShowMessage;
+    // Where the private folders of the level copies are made.
+    QString TemporaryFolder;
 
     void menTestLevelClick();
     void menCheckLevelClick();
@@ -56,7 +62,9 @@ public:
 
 private:
     QString GameProgramPath() const;
-    bool WriteLevelCopy(const QString& name);
+    // Writes the level as name into a new temporary folder held in files;
+    // returns the file's path. Raises EInOutError when it cannot.
+    QString WriteLevelCopy(const QString& name, std::unique_ptr<QTemporaryDir>& files);
     void ShowStartFailure(QProcess* process);
     void CheckProcessOutput();
     void CheckProcessFinished(int exitCode, QProcess::ExitStatus status);
@@ -69,4 +77,7 @@ private:
     bool checkCancelled = false;
     QList<TCheckRun> checkRuns;
     QString checkError;
+    // The temporary folders of the runs' level copies, while they run.
+    std::unique_ptr<QTemporaryDir> testFiles;
+    std::unique_ptr<QTemporaryDir> checkFiles;
 };

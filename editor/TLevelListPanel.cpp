@@ -12,11 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-TLevelListPanel::TLevelListPanel(const QString& folder, const QString& programFolder,
-                                 TLevelDocument& document, QObject* parent)
+TLevelListPanel::TLevelListPanel(const QString& folder, TLevelDocument& document, QObject* parent)
     : QObject(parent)
     , folder(folder)
-    , programFolder(programFolder)
     , document(document)
 {
     lvLevels = new TListView;
@@ -63,6 +61,13 @@ void TLevelListPanel::FormCreate()
     // A renumbering that a crash stopped is finished (or dropped) first.
     TEditorApplication::Protect([this] { TLevelFolder(folder).Recover(); });
     FillLevelList();
+}
+
+void TLevelListPanel::UseFolder(const QString& newFolder)
+{
+    folder = newFolder;
+    FormCreate();
+    FollowFileName();
 }
 
 void TLevelListPanel::FillLevelList()
@@ -139,9 +144,11 @@ void TLevelListPanel::FollowLevelInList(QListWidgetItem* item)
 void TLevelListPanel::FollowFileName()
 {
     const QString& fileName = document.Level.FileName;
-    const QList<QListWidgetItem*> items =
-        lvLevels->findItems(QFileInfo(fileName).fileName(), Qt::MatchExactly);
-    FollowLevelInList(fileName.isEmpty() || items.isEmpty() ? nullptr : items.front());
+    const QString caption = QFileInfo(fileName).fileName();
+    const QList<QListWidgetItem*> items = lvLevels->findItems(caption, Qt::MatchExactly);
+    // A level of another set is not the one of the same name here.
+    const bool listed = !fileName.isEmpty() && !items.isEmpty() && fileName == folder + caption;
+    FollowLevelInList(listed ? items.front() : nullptr);
 }
 
 QString TLevelListPanel::NewLevelFileName() const
@@ -152,12 +159,11 @@ QString TLevelListPanel::NewLevelFileName() const
         if (listed >= number)
             number = qint64(listed) + 1;
     }
-    // The list shows the working folder while new levels go under the
-    // program folder; when the two differ, a number may already be taken
-    // there, and that file must not be overwritten.
+    // A file may have come into the folder since it was listed; it must not
+    // be overwritten.
     QString path;
     do {
-        path = QStringLiteral("%1%2level%3.txt").arg(programFolder, folder).arg(number++);
+        path = QStringLiteral("%1level%2.txt").arg(folder).arg(number++);
     } while (QFileInfo::exists(path));
 #ifdef Q_OS_WIN
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));

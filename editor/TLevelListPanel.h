@@ -1,10 +1,10 @@
-// The main window's level list: the level files of the level folder
-// ("data/levels/") in number order, with the highlight on the level in the
-// grid. Clicking a level loads it, once the designer has answered whether to
-// save the level before; the Level menu's Delete, Move Up, Move Down and
-// Duplicate renumber the numbered files (TLevelFolder) and show the level
-// that moved. New levels are saved under the program folder as the next
-// number after those listed.
+// The main window's level list: the level files of the level set's folder
+// ("data/levels/" for the shipped set) in number order, with the highlight
+// on the level in the grid. Clicking a level loads it, once the designer has
+// answered whether to save the level before; the Level menu's Delete, Move
+// Up, Move Down and Duplicate renumber the numbered files (TLevelFolder) and
+// show the level that moved. New levels are saved into the same folder as
+// the next number after those listed.
 #pragma once
 
 #include <QMessageBox>
@@ -23,10 +23,9 @@ class TLevelListPanel : public QObject {
     Q_OBJECT
 
 public:
-    // folder: the listed folder, relative to the working folder;
-    // programFolder (with a trailing separator): where new levels go.
-    TLevelListPanel(const QString& folder, const QString& programFolder, TLevelDocument& document,
-                    QObject* parent = nullptr);
+    // folder (with a trailing separator): the listed folder, where new
+    // levels go too.
+    TLevelListPanel(const QString& folder, TLevelDocument& document, QObject* parent = nullptr);
 
     // What the panel asks of the window: whether the changed level in the
     // grid may go (saving it first when the designer says so), a question
@@ -38,6 +37,10 @@ public:
     // Finishes or drops a renumbering that a crash stopped, then lists the
     // folder.
     void FormCreate();
+    // Lists another folder (of another level set) as FormCreate does; the
+    // level in the grid stays.
+    void UseFolder(const QString& folder);
+    const QString& Folder() const { return folder; }
     void lvLevelsChanging(QListWidgetItem* item, bool& allowChange);
     void lvLevelsSelectItem(QListWidgetItem* item, bool selected);
     void menDeleteLevelClick();
@@ -74,7 +77,6 @@ private:
     int ManagedLevelIndex(const QStringList& levels);
 
     QString folder;
-    QString programFolder;
     TLevelDocument& document;
     bool followingLevel = false; // the highlight moves to the level in the grid
 };

@@ -1,5 +1,8 @@
 #include "TMainForm.h"
 
+#include "DataFolder.h"
+#include "EInOutError.h"
+#include "LevelSets.h"
 #include "LoadBitmap.h"
 #include "TDrawGrid.h"
 #include "TEditorApplication.h"
@@ -8,6 +11,7 @@
 #include "TLevelDocument.h"
 #include "TLevelListPanel.h"
 #include "TLevelPictures.h"
+#include "TLevelSetsMenu.h"
 #include "TListView.h"
 #include "TMainFormShared.h"
 #include "TPalettePanel.h"
@@ -125,12 +129,21 @@ void TMainForm::CreateParts()
     Pictures = std::make_unique<TLevelPictures>(*Palettes);
     Grid = std::make_unique<TGridPanel>(*Document, *Palettes, *Pictures);
     Properties = std::make_unique<TPropertiesPanel>(*Document);
-    Levels = std::make_unique<TLevelListPanel>(LevelsFolder, programFolder, *Document);
+    Levels = std::make_unique<TLevelListPanel>(LevelsFolder, *Document);
+    // The editor works in the data folder it found (main): the installed
+    // one, beside the program's bin/ folder, is shared by every user.
+    const bool shippedShared = DataFolder::IsInstalled(QDir::currentPath().toStdString(),
+                                                       QDir(programFolder).path().toStdString());
+    Sets = std::make_unique<TLevelSetsMenu>(
+        LevelsFolder, shippedShared, QString::fromStdString(LevelSets::Root()), *Levels, *Document);
     Runs = std::make_unique<TGameRunsPanel>(programFolder, Document->Level, this);
 
     Levels->ConfirmSave = [this] { return ConfirmSave(); };
     Levels->AskConfirmation = [this](const QString& text) { return AskConfirmation(text); };
     Levels->NewLevel = [this] { btnNewLevelClick(); };
+    Sets->ConfirmSave = [this] { return ConfirmSave(); };
+    Sets->NewLevel = [this] { btnNewLevelClick(); };
+    connect(Sets.get(), &TLevelSetsMenu::SetChanged, this, &TMainForm::UpdateTitle);
     Runs->ShowMessage = [this](const QString& text) { ShowMessage(text); };
     connect(Document.get(), &TLevelDocument::Changed, this, &TMainForm::UpdateTitle);
     connect(Pictures.get(), &TLevelPictures::Changed, this,
@@ -187,6 +200,7 @@ void TMainForm::CreateMenus()
     menLevel->addAction(Levels->menMoveLevelUp);
     menLevel->addAction(Levels->menMoveLevelDown);
     menLevel->addAction(Levels->menDuplicateLevel);
+    menuBar()->addMenu(Sets->menLevelSet);
     menEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     menEdit->setObjectName(QStringLiteral("menEdit"));
     menEdit->addAction(menUndo);
@@ -321,7 +335,7 @@ void TMainForm::ArrangePanels()
 void TMainForm::FormCreate()
 {
     Palettes->FormCreate();
-    Levels->FormCreate();
+    Sets->FormCreate();
     Properties->FormCreate();
     Pictures->FormCreate();
     Document->Clear(Properties->FirstTrack());
@@ -360,6 +374,17 @@ void TMainForm::btnNewLevelClick()
 
 void TMainForm::btnSaveLevelClick()
 {
+    try {
+        SaveLevel();
+    } catch (const EInOutError& error) {
+        // A read-only set: the level may go into one of the player's sets.
+        if (!Sets->SaveElsewhere(QString::fromUtf8(error.what())))
+            throw;
+    }
+}
+
+void TMainForm::SaveLevel()
+{
     if (Document->Level.FileName.isEmpty()) {
         const QString path = Levels->NewLevelFileName();
         Document->Save(path);
@@ -385,6 +410,7 @@ void TMainForm::UpdateTitle()
     const QString& fileName = Document->Level.FileName;
     const QString level =
         fileName.isEmpty() ? QStringLiteral("New one") : QFileInfo(fileName).fileName();
-    setWindowTitle(QStringLiteral("Tarvolin Level Editor - %1[*]").arg(level));
+    setWindowTitle(
+        QStringLiteral("Tarvolin Level Editor - %1 - %2[*]").arg(Sets->SetName(), level));
     setWindowModified(Document->Level.Modified);
 }

@@ -3,11 +3,11 @@
 // (TLevelDocument), the level list on the left (TLevelListPanel), the grid
 // with its tools (TGridPanel), the palettes under it (TPalettePanel) and the
 // picture set they show (TLevelPictures), the level's properties and
-// problems (TPropertiesPanel), and the game's test and check runs
-// (TGameRunsPanel). The window itself holds the main toolbar, the menus and
-// the layout, and the commands on the level as a whole: new, save, undo,
-// redo, and the question before unsaved changes are left. main() shows it;
-// tests drive its widgets.
+// problems (TPropertiesPanel), the game's test and check runs
+// (TGameRunsPanel), and the level set the list shows (TLevelSetsMenu). The window itself holds the
+// main toolbar, the menus and the layout, and the commands on the level as a whole: new, save,
+// undo, redo, and the question before unsaved changes are left. main() shows it; tests drive its
+// widgets.
 #pragma once
 
 #include "TImageList.h"
@@ -27,6 +27,7 @@ class TGridPanel;
 class TLevelDocument;
 class TLevelListPanel;
 class TLevelPictures;
+class TLevelSetsMenu;
 class TPalettePanel;
 class TPropertiesPanel;
 class TToolBar;
@@ -35,9 +36,8 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // programFolder (with a trailing separator) is where new levels, the test
-    // and check files and the game are; empty means the folder of the
-    // running program.
+    // programFolder (with a trailing separator) is where the game is; empty
+    // means the folder of the running program.
     explicit TMainForm(const QString& programFolder = QString(), QWidget* parent = nullptr);
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
@@ -61,6 +61,7 @@ public:
     std::unique_ptr<TGridPanel> Grid;
     std::unique_ptr<TPropertiesPanel> Properties;
     std::unique_ptr<TLevelListPanel> Levels;
+    std::unique_ptr<TLevelSetsMenu> Sets;
     std::unique_ptr<TGameRunsPanel> Runs;
 
     TToolBar* tbMain = nullptr;
@@ -102,6 +103,9 @@ private:
     // unchanged, otherwise as the designer answers (Yes saves it first).
     bool ConfirmSave();
     void UpdateTitle();
+    // Saves the level in the grid to its file, or a new one as the next
+    // number of the level set.
+    void SaveLevel();
 
     QString programFolder;
 };

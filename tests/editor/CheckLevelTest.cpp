@@ -17,6 +17,7 @@ namespace {
 std::string FakeGame(const std::string& lines, const char* pause = "0")
 {
     return "#!/bin/sh\n"
+           "cat \"${1#--check-level=}\" > level.txt\n"
            "{ echo \"$#\"; echo \"$1\"; echo \"$2\"; pwd -P; } > args.txt\n"
            "echo 'Init SDL...'\n"
            "printf '%s\\n' " +
@@ -62,9 +63,18 @@ TEST_F(CheckLevelTest, PlaysACopyAndShowsClearTimesAndFailures)
     EXPECT_FALSE(form->pbCheck->isVisible());
     EXPECT_FALSE(form->btnCancelCheck->isVisible());
     const std::string folder = std::filesystem::canonical(work.File("program")).string();
-    EXPECT_EQ("2\n--check-level=check.lvl\n--check-runs=5\n" + folder + "\n",
-              TempDir::Read(work.File("program/args.txt")));
-    EXPECT_EQ(CanonicalLevel({"1.2."}), TempDir::Read(work.File("program/data/levels/check.lvl")));
+    const std::string args = TempDir::Read(work.File("program/args.txt"));
+    const std::string option = "--check-level=";
+    const std::filesystem::path given =
+        args.substr(args.find(option) + option.size(),
+                    args.find('\n', args.find(option)) - args.find(option) - option.size());
+    EXPECT_EQ("2\n--check-level=" + given.string() + "\n--check-runs=5\n" + folder + "\n", args);
+    EXPECT_TRUE(given.is_absolute()) << given;
+    EXPECT_EQ("check.lvl", given.filename());
+    EXPECT_EQ(CanonicalLevel({"1.2."}), TempDir::Read(work.File("program/level.txt")));
+    // The copy and its private folder are gone once the check has ended.
+    EXPECT_FALSE(std::filesystem::exists(given.parent_path()));
+    EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/check.lvl")));
     // The level keeps its own file and stays changed.
     EXPECT_EQ("data/levels/level1.txt", form->Level.FileName);
     EXPECT_TRUE(form->isWindowModified());

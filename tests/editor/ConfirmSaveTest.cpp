@@ -111,12 +111,14 @@ TEST_F(ConfirmSaveTest, SavingClearsTheChangedFlag)
 TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)
 {
     WriteLevel("level1.txt", Level1);
-    std::filesystem::remove_all(work.File("program/data"));
     Open();
+    std::filesystem::remove_all(work.File("data/levels"));
     Click(BrickButton(0));
     ClickCell(0, 0);
 
+    // Each failed save offers one of the player's sets instead: declined.
     answers = {QMessageBox::Yes, QMessageBox::Yes};
+    choices = {-1, -1};
     SelectLevel("level1.txt");
     EXPECT_EQ(1, errors.size());
     EXPECT_EQ("", SelectedCaption());
@@ -126,7 +128,7 @@ TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)
     form->close();
     EXPECT_EQ(2, errors.size());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(2, questions.size());
+    EXPECT_EQ(4, questions.size());
 }
 
 } // namespace

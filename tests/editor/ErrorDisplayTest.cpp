@@ -131,7 +131,7 @@ TEST_F(ErrorDisplayTest, ShortcutsReachTheHandlers)
     ClickCell(0, 0);
 
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(programFolder + "data/levels/level1.txt", form->Level.FileName);
+    EXPECT_EQ("data/levels/level1.txt", form->Level.FileName);
 
     // A button's shortcut clicks it the animated way, a moment later.
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);

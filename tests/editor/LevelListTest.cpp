@@ -66,7 +66,7 @@ struct NewLevelCase {
 
 class NewLevelTest : public MainFormTest, public ::testing::WithParamInterface<NewLevelCase> {};
 
-TEST_P(NewLevelTest, SavesUnderTheProgramFolderAsTheNextNumber)
+TEST_P(NewLevelTest, SavesIntoTheListedSetAsTheNextNumber)
 {
     for (const std::string& name : GetParam().listed)
         WriteLevel(name, CanonicalLevel({}));
@@ -76,9 +76,11 @@ TEST_P(NewLevelTest, SavesUnderTheProgramFolderAsTheNextNumber)
     Click(form->btnSaveLevel);
 
     const QString expected = QString::fromLatin1(GetParam().expected);
-    const QString path = programFolder + "data/levels/" + expected;
-    EXPECT_EQ(CanonicalLevel({"", "", "", "....1."}), TempDir::Read(path.toStdString()));
-    EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/" + expected.toStdString())));
+    const QString path = "data/levels/" + expected;
+    EXPECT_EQ(CanonicalLevel({"", "", "", "....1."}), TempDir::Read(work.File(path.toStdString())));
+    // Never under the program's folder.
+    EXPECT_FALSE(
+        std::filesystem::exists(work.File("program/data/levels/" + expected.toStdString())));
     EXPECT_EQ(path, form->Level.FileName);
     EXPECT_EQ("Level: " + path, form->labLevel->text());
     EXPECT_EQ(expected, Captions().last());
@@ -99,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Lists, NewLevelTest,
                                                         {"levelA1.txt", "x.txt", "level-3.txt"},
                                                         "level2.txt"}));
 
-TEST_F(LevelListTest, NewLevelNeverOverwritesAFileOfTheProgramFolder)
+TEST_F(LevelListTest, NewLevelNeverOverwritesAFileThatCameAfterTheList)
 {
     WriteLevel("level1.txt", CanonicalLevel({}));
-    work.Write("program/data/levels/level2.txt", "keep me");
     Open();
+    WriteLevel("level2.txt", "keep me");
     Click(form->btnSaveLevel);
 
-    EXPECT_EQ("keep me", TempDir::Read(work.File("program/data/levels/level2.txt")));
-    EXPECT_EQ(programFolder + "data/levels/level3.txt", form->Level.FileName);
+    EXPECT_EQ("keep me", TempDir::Read(work.File("data/levels/level2.txt")));
+    EXPECT_EQ("data/levels/level3.txt", form->Level.FileName);
     EXPECT_EQ((QStringList{"level1.txt", "level3.txt"}), Captions());
 }
 
@@ -153,13 +155,16 @@ TEST_F(LevelListTest, FailedLoadKeepsLevelAndLabel)
 TEST_F(LevelListTest, FailedSaveOfANewLevelAddsNoItem)
 {
     WriteLevel("level1.txt", CanonicalLevel({}));
-    std::filesystem::remove_all(work.File("program/data"));
     Open();
+    std::filesystem::remove_all(work.File("data/levels"));
+    // The offer to save into one of the player's sets instead is declined.
+    choices = {-1};
     Click(form->btnSaveLevel);
 
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/level2.txt"))
-        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("data/levels/level2.txt")) << errors[0].toStdString();
+    ASSERT_EQ(1, questions.size());
+    EXPECT_TRUE(questions[0].startsWith(errors[0])) << questions[0].toStdString();
     EXPECT_EQ((QStringList{"level1.txt"}), Captions());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
     EXPECT_EQ("Level: New one", form->labLevel->text());
@@ -178,7 +183,7 @@ TEST_F(LevelListTest, HighlightFollowsTheLevelInTheGrid)
     ClickCell(0, 0);
     Click(form->btnSaveLevel);
     EXPECT_EQ("level2.txt", SelectedCaption());
-    EXPECT_EQ(programFolder + "data/levels/level2.txt", form->Level.FileName);
+    EXPECT_EQ("data/levels/level2.txt", form->Level.FileName);
 
     // The highlighted old level loads again with a click (after the question).
     Click(form->btnNewLevel);

@@ -25,7 +25,7 @@ protected:
 
     std::string Saved(const std::string& name) const
     {
-        return TempDir::Read(work.File("program/data/levels/" + name));
+        return TempDir::Read(work.File("data/levels/" + name));
     }
 };
 

@@ -65,12 +65,14 @@ MainFormTest::MainFormTest()
     std::filesystem::create_directories(work.File("data/levels"));
     std::filesystem::create_directories(work.File("program/data/levels"));
     programFolder = QString::fromStdString(work.File("program")) + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(work.File("xdg-data")));
     TEditorApplication::SetErrorDisplay([this](const QString& message) { errors << message; });
 }
 
 MainFormTest::~MainFormTest()
 {
     form.reset();
+    qunsetenv("XDG_DATA_HOME");
     TEditorApplication::SetErrorDisplay(nullptr);
 }
 
@@ -98,6 +100,28 @@ TMainForm& MainFormTest::Open()
         return answer;
     };
     form->ShowMessage = [this](const QString& text) { messages << text; };
+    form->Sets->AskChoice = [this](const QString& text, const QStringList& offered) {
+        questions << text + " [" + offered.join(" | ") + "]";
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return -1;
+        }
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    };
+    const auto name = [this](const QString& text) {
+        questions << text;
+        if (names.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return QString();
+        }
+        const QString answer = names.front();
+        names.pop_front();
+        return answer;
+    };
+    form->Sets->AskName = [name](const QString& text, const QString&) { return name(text); };
+    form->Sets->AskFolder = [name] { return name(QStringLiteral("folder")); };
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     return *form;

@@ -1,8 +1,8 @@
 // The fixture of the window tests: a working folder with "editor/images/"
 // and "data/levels/", a separate program folder (with its own
-// "data/levels/") for new levels, the test file and the game, and the main
-// window opened on them. The test answers the window's message boxes and
-// sees what its error display shows.
+// "data/levels/") and the game, a folder for the player's level sets
+// ($XDG_DATA_HOME), and the main window opened on them. The test answers the window's message boxes
+// and sees what its error display shows.
 #pragma once
 
 #include "TGameRunsPanel.h"
@@ -11,6 +11,7 @@
 #include "TLevelDocument.h"
 #include "TLevelListPanel.h"
 #include "TLevelPictures.h"
+#include "TLevelSetsMenu.h"
 #include "TMainForm.h"
 #include "TPalettePanel.h"
 #include "TPropertiesPanel.h"
@@ -105,7 +106,9 @@ protected:
     QString programFolder; // with a trailing separator
     std::unique_ptr<TMainFormUnderTest> form;
     std::deque<QMessageBox::StandardButton> answers; // for AskConfirmation, in order
-    QStringList questions;
-    QStringList messages; // ShowMessage
-    QStringList errors;   // the application's error display
+    std::deque<int> choices;   // for the level sets' questions with choices, in order
+    std::deque<QString> names; // for their questions for a name or a folder, in order
+    QStringList questions;     // every question asked
+    QStringList messages;      // ShowMessage
+    QStringList errors;        // the application's error display
 };

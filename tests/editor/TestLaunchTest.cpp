@@ -9,11 +9,12 @@
 
 namespace {
 
-// Stands in for the game: records its arguments and working folder, written
-// under another name first so the test never reads half a record, and ends
-// the way the game's test mode does.
+// Stands in for the game: records its arguments, working folder and the
+// level file it was given, written under another name first so the test
+// never reads half a record, and ends the way the game's test mode does.
 const char* const StandIn =
     "#!/bin/sh\n"
+    "cat \"${1#--test-level=}\" > level.txt\n"
     "{ echo \"$#\"; echo \"$1\"; pwd -P; } > launch.tmp && mv launch.tmp launch.txt\n"
     "echo 'Init SDL...'\n"
     "echo 'test-level result=lost time=73.4 balls-lost=3 score=1250'\n";
@@ -21,6 +22,19 @@ const char* const StandIn =
 class TestLaunchTest : public MainFormTest {
 protected:
     std::string Record() const { return TempDir::Read(work.File("program/launch.txt")); }
+    // The level file the stand-in was given, as it read it.
+    std::string GivenLevel() const { return TempDir::Read(work.File("program/level.txt")); }
+    // The path after "--test-level=" in the record.
+    std::string GivenPath() const
+    {
+        const std::string record = Record();
+        const std::string option = "--test-level=";
+        const size_t start = record.find(option);
+        if (start == std::string::npos)
+            return {};
+        const size_t end = record.find('\n', start);
+        return record.substr(start + option.size(), end - start - option.size());
+    }
 };
 
 TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
@@ -33,12 +47,18 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
 
     EXPECT_TRUE(messages.isEmpty()) << ::testing::PrintToString(messages);
     EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
-    const QString testFile = programFolder + "data/levels/test.lvl";
-    EXPECT_EQ(CanonicalLevel({"4."}), TempDir::Read(testFile.toStdString()));
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Record().empty(); }, 20000));
     const std::string folder = std::filesystem::canonical(work.File("program")).string();
-    EXPECT_EQ("1\n--test-level=test.lvl\n" + folder + "\n", Record());
+    // The game is given the full path of a copy in a private folder, never
+    // in a level set.
+    const std::filesystem::path given = GivenPath();
+    EXPECT_EQ("1\n--test-level=" + given.string() + "\n" + folder + "\n", Record());
+    EXPECT_TRUE(given.is_absolute()) << given;
+    EXPECT_EQ("test.lvl", given.filename());
+    EXPECT_EQ(CanonicalLevel({"4."}), GivenLevel());
+    EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/test.lvl")));
+    EXPECT_FALSE(std::filesystem::exists(work.File("program/data/levels/test.lvl")));
 
     // The editor comes back with how the game ended.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -46,6 +66,9 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
         << form->labCheck->text().toStdString();
     EXPECT_EQ("Level not cleared: all balls lost.\nTime played: 73.4 s\nBalls lost: 3\nScore: 1250",
               form->labCheck->text());
+    // The copy and its folder are gone with the game.
+    EXPECT_FALSE(std::filesystem::exists(given));
+    EXPECT_FALSE(std::filesystem::exists(given.parent_path()));
 }
 
 TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
@@ -95,7 +118,6 @@ TEST_P(LaunchFailureTest, ShowsTheSystemTextAndThePath)
     const QString program = programFolder + "tarvolin";
     EXPECT_EQ(QStringList{QString::fromLatin1(GetParam().text) + "\r\n" + program + "\""},
               messages);
-    EXPECT_EQ(CanonicalLevel({}), TempDir::Read(work.File("program/data/levels/test.lvl")));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -114,12 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TestLaunchTest, FailedTestFileWriteLaunchesNothing)
 {
     WriteGame(StandIn);
-    std::filesystem::remove_all(work.File("program/data"));
     Open();
+    // No temporary folder can be made there.
+    form->Runs->TemporaryFolder = QString::fromStdString(work.File("missing"));
     Click(form->btnExec);
 
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains(programFolder + "data/levels/test.lvl"))
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(work.File("missing"))))
         << errors[0].toStdString();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
@@ -144,9 +167,9 @@ TEST_F(TestLaunchTest, TestFileIsACopyAndSaveWritesTheLevelsOwnFile)
 
     ClickCell(1, 0);
     Click(form->btnSaveLevel);
-    const std::string saved = TempDir::Read(work.File("program/data/levels/level2.txt"));
+    const std::string saved = TempDir::Read(work.File("data/levels/level2.txt"));
     EXPECT_EQ(CanonicalLevel({"4.4."}), saved);
-    EXPECT_EQ(CanonicalLevel({"4."}), TempDir::Read(work.File("program/data/levels/test.lvl")));
+    EXPECT_EQ(CanonicalLevel({"4."}), GivenLevel());
     EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
 }
 

@@ -98,7 +98,7 @@ TEST_F(UndoTest, UndoingBackToTheSavedStateClearsTheChangedFlag)
 {
     OpenLevel1();
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ("Tarvolin Level Editor - level1.txt[*]", form->windowTitle());
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - level1.txt[*]", form->windowTitle());
 
     ClickCell(1, 0);
     EXPECT_TRUE(form->Level.Modified);

@@ -1,0 +1,171 @@
+// The editor's level sets: an installed editor works on the player's own
+// sets (the first-start offer of "My levels", empty or as a copy of the
+// shipped set), the Level Set menu makes and opens sets, the window title
+// names the set, and a level that cannot be saved where it belongs goes
+// into one of the player's sets.
+#include "EditorFixtures.h"
+#include "MainFormTest.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LevelSetsMenuTest : public MainFormTest {
+protected:
+    // The layout an install writes: the program in <prefix>/bin, the data
+    // in <prefix>/share/tarvolin, where the editor then works.
+    void Install()
+    {
+        programFolder = QString::fromStdString(work.File("prefix/bin")) + QLatin1Char('/');
+        fs::create_directories(work.File("prefix/bin"));
+        work.Write("prefix/share/tarvolin/data/levels/level1.txt", CanonicalLevel({"1."}));
+        work.Write("prefix/share/tarvolin/data/levels/level2.txt", CanonicalLevel({"2."}));
+        fs::create_directory_symlink(work.File("editor"),
+                                     work.File("prefix/share/tarvolin/editor"));
+        QDir::setCurrent(QString::fromStdString(work.File("prefix/share/tarvolin")));
+    }
+
+    std::string SetFile(const std::string& set, const std::string& name) const
+    {
+        return work.File("xdg-data/tarvolin/sets/" + set + "/" + name);
+    }
+
+    void PaintAndSave()
+    {
+        Click(BrickButton(4));
+        ClickCell(3, 0);
+        Click(form->btnSaveLevel);
+    }
+
+    // The title without the mark of a changed level.
+    QString Title() const { return form->windowTitle().remove("[*]"); }
+};
+
+struct OfferCase {
+    const char* title;
+    int choice; // -1: declined
+    const char* set;
+    QStringList captions;
+    const char* saved; // the file a new level goes to, in the set
+    friend void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.title; }
+};
+
+class FirstStartTest : public LevelSetsMenuTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(FirstStartTest, InstalledEditorOffersASetOfThePlayersOwn)
+{
+    Install();
+    choices = {GetParam().choice};
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return choices.empty(); }, 5000));
+    QTest::qWait(50);
+
+    ASSERT_EQ(1, questions.size());
+    EXPECT_TRUE(questions[0].contains("\"My levels\"")) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains(QString::fromStdString(work.File("xdg-data/tarvolin/sets"))))
+        << questions[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+    EXPECT_EQ(GetParam().captions, Captions());
+    EXPECT_EQ(QStringLiteral("Tarvolin Level Editor - %1 - New one").arg(GetParam().set), Title());
+
+    if (GetParam().choice < 0)
+        return;
+    PaintAndSave();
+    EXPECT_EQ(CanonicalLevel({"......5."}), TempDir::Read(SetFile("My levels", GetParam().saved)));
+    if (GetParam().choice == 1) {
+        EXPECT_EQ(CanonicalLevel({"1."}), TempDir::Read(SetFile("My levels", "level1.txt")));
+    }
+    // The shipped levels stay as they were.
+    EXPECT_FALSE(fs::exists(work.File("prefix/share/tarvolin/data/levels/level3.txt")));
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FirstStartTest,
+    ::testing::Values(
+        OfferCase{"empty set", 0, "My levels", {}, "level1.txt"},
+        OfferCase{
+            "copy of the shipped set", 1, "My levels", {"level1.txt", "level2.txt"}, "level3.txt"},
+        OfferCase{"declined", -1, "Tarvolin", {"level1.txt", "level2.txt"}, ""}));
+
+TEST_F(LevelSetsMenuTest, InstalledEditorOpensThePlayersSetWithoutAsking)
+{
+    Install();
+    work.Write("xdg-data/tarvolin/sets/Another/level1.txt", CanonicalLevel({"3."}));
+    work.Write("xdg-data/tarvolin/sets/My levels/level1.txt", CanonicalLevel({"4."}));
+    Open();
+    QTest::qWait(50);
+    EXPECT_TRUE(questions.isEmpty()) << ::testing::PrintToString(questions);
+    EXPECT_EQ("Tarvolin Level Editor - My levels - New one", Title());
+    SelectLevel("level1.txt");
+    EXPECT_EQ(4, Cell(0, 0).Brick);
+}
+
+TEST_F(LevelSetsMenuTest, MenuMakesCopiesAndOpensSets)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    Open();
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+
+    // A new empty set, after the question for the changed level.
+    Click(BrickButton(0));
+    ClickCell(0, 0);
+    answers = {QMessageBox::No};
+    names = {"Second"};
+    form->Sets->menNewSet->trigger();
+    EXPECT_EQ("Tarvolin Level Editor - Second - New one", Title());
+    EXPECT_TRUE(Captions().isEmpty());
+    EXPECT_TRUE(fs::is_directory(SetFile("Second", "")));
+
+    // A copy of the shipped set.
+    names = {"Copied"};
+    form->Sets->menCopyShippedSet->trigger();
+    EXPECT_EQ(QStringList{"level1.txt"}, Captions());
+    EXPECT_EQ(CanonicalLevel({"1."}), TempDir::Read(SetFile("Copied", "level1.txt")));
+
+    // The Open Set menu lists the shipped set and the player's, the shown
+    // one checked; a name that cannot be a set's is refused with why.
+    emit form->Sets->menOpenSet->aboutToShow();
+    QStringList listed;
+    for (QAction* action : form->Sets->menOpenSet->actions())
+        listed << action->text() + (action->isChecked() ? "*" : "");
+    EXPECT_EQ((QStringList{"Tarvolin", "Copied*", "Second"}), listed);
+    form->Sets->menOpenSet->actions().front()->trigger();
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+    names = {"a/b"};
+    form->Sets->menNewSet->trigger();
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains("/")) << errors[0].toStdString();
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+}
+
+TEST_F(LevelSetsMenuTest, LevelThatCannotBeSavedGoesIntoAPlayersSet)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    work.Write("xdg-data/tarvolin/sets/Mine/level1.txt", CanonicalLevel({"2."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(BrickButton(4));
+    ClickCell(3, 0);
+    // The set's folder can no longer be written to.
+    fs::remove_all(work.File("data/levels"));
+    choices = {0};
+    Click(form->btnSaveLevel);
+
+    ASSERT_EQ(1, questions.size());
+    EXPECT_TRUE(questions[0].contains("data/levels/level1.txt")) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains("Save in \"Mine\"")) << questions[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+    EXPECT_EQ(CanonicalLevel({"1.....5."}), TempDir::Read(SetFile("Mine", "level2.txt")));
+    EXPECT_EQ((QStringList{"level1.txt", "level2.txt"}), Captions());
+    EXPECT_EQ("level2.txt", SelectedCaption());
+    EXPECT_EQ("Tarvolin Level Editor - Mine - level2.txt", Title());
+}
+
+} // namespace
