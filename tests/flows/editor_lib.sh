@@ -1,5 +1,6 @@
-# Helpers for the editor's flows: a folder of the editor's own (it writes
-# levels and starts the game under its program folder), a stand-in game for
+# Helpers for the editor's flows: a folder of the editor's own (it edits the
+# levels of its data folder and starts the game from its program folder), a
+# stand-in game for
 # the modes the editor starts it in, and clicks at the places of the
 # editor's fixed layout.
 #   usage: . lib.sh <run folder> <scratch folder>; . editor_lib.sh
@@ -23,7 +24,7 @@ editor_folder() {
 # Stands in for the game's two editor modes: the test launch plays until
 # the flow touches "end-game", then reports how it ended; the check prints
 # five runs, a moment apart. Each start is recorded in calls.txt, the level
-# it was given in played.lvl.
+# it was given (by its full path) in played.lvl or checked.lvl.
 write_fake_game() {
     cat >tarvolin <<'GAME'
 #!/bin/sh
@@ -31,11 +32,12 @@ echo "$@" >>calls.txt
 echo "Init SDL..."
 case "$1" in
 --test-level=*)
-    cp "data/levels/${1#--test-level=}" played.lvl
+    cp "${1#--test-level=}" played.lvl
     while [ ! -e end-game ]; do sleep 0.1; done
     rm -f end-game
     echo "test-level result=cleared time=12.5 balls-lost=1 score=980" ;;
 --check-level=*)
+    cp "${1#--check-level=}" checked.lvl
     for run in 1 2 3 4 5; do
         sleep 0.4
         echo "check run=$run start=$((1000 + run)) result=cleared time=4$run.5 hits=20 untouched=0 since-hit=0.5"

@@ -30,9 +30,13 @@ panel="775 70 $((WIDTH - 780)) $((HEIGHT - 80))"
 keys ctrl+n
 first_brick
 for column in 4 5 6 7 8; do cell $column 3; done
+# Saved, so that the game can check the same level from here afterwards.
+level=data/levels/level$(next_level).txt
+keys ctrl+s
+[ -f "$level" ] || fail "Ctrl+S wrote no $level"
 shot painted.png
 
-# The check: the game plays check.lvl headless and ends; its log shows a
+# The check: the game plays a copy headless and ends; its log shows a
 # clean start and stop, and the panel a result in place of the painted
 # state.
 keys F8
@@ -48,15 +52,15 @@ settled_shot checked.png
 differs painted.png checked.png $panel || fail "the checker panel shows no result"
 # The same level checked from here gives five runs, so the panel's text is
 # the runs' summary and not an error.
-[ "$(./tarvolin --check-level=check.lvl --check-runs=5 | grep -c '^check run=[1-5] .* result=cleared ')" = 5 ] ||
+[ "$(./tarvolin --check-level="$level" --check-runs=5 | grep -c '^check run=[1-5] .* result=cleared ')" = 5 ] ||
     fail "the painted level does not check as five cleared runs"
 
-# The test: the game's window comes up on test.lvl; Escape leaves the run,
+# The test: the game's window comes up on a copy, test.lvl; Escape leaves the run,
 # and the game stops cleanly.
 rm -f log.txt
 keys F9
 for _ in $(seq 100); do
-    GAME_PID=$(pgrep -P "$EDITOR_PID" -f -- --test-level=test.lvl)
+    GAME_PID=$(pgrep -P "$EDITOR_PID" -f -- '--test-level=/.*/test.lvl')
     [ -n "$GAME_PID" ] && break
     sleep 0.1
 done

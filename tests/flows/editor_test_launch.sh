@@ -1,7 +1,9 @@
 # The designer paints a new level, tests it in the game (F9), paints more
 # and saves (Ctrl+S): the level's own file gets both strokes, the test file
-# only the first. When the game ends, the editor shows how it went. The game
-# is a stand-in for its test mode (see editor_lib.sh).
+# only the first. The test file is a copy in a private temporary folder,
+# given to the game by its full path and gone when the game has ended. When
+# the game ends, the editor shows how it went. The game is a stand-in for
+# its test mode (see editor_lib.sh).
 FLOW_SCREEN=1024x768x24
 FLOWS=$(cd "$(dirname "$0")" && pwd)
 . "$FLOWS/lib.sh" "$1" "$2"
@@ -25,7 +27,12 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -f played.lvl ] || fail "the editor started no game"
-grep -qx -- "--test-level=test.lvl" calls.txt || fail "the game was not started on test.lvl"
+test_file=$(sed -n 's/^--test-level=//p' calls.txt)
+case "$test_file" in
+/*/test.lvl) ;;
+*) fail "the game was not started on the full path of a test.lvl: $(cat calls.txt)" ;;
+esac
+[ -e data/levels/test.lvl ] && fail "test.lvl was written into the level set"
 
 cell 0 2
 cell 1 2
@@ -34,9 +41,9 @@ keys ctrl+s
 [ "$(row_of "$level" 8)" = "$(printf '1.%.0s' $(seq 10))$(printf '.%.0s' $(seq 20))" ] ||
     fail "$level lacks the first stroke: $(row_of "$level" 8)"
 [ "$(row_of "$level" 2)" = "1.1.$(printf '.%.0s' $(seq 36))" ] || fail "$level lacks the second stroke"
-[ "$(row_of data/levels/test.lvl 2)" = "$(printf '.%.0s' $(seq 40))" ] ||
+[ "$(row_of played.lvl 2)" = "$(printf '.%.0s' $(seq 40))" ] ||
     fail "test.lvl holds the strokes painted after the test"
-[ "$(row_of data/levels/test.lvl 8)" = "$(row_of "$level" 8)" ] || fail "test.lvl lacks the first stroke"
+[ "$(row_of played.lvl 8)" = "$(row_of "$level" 8)" ] || fail "test.lvl lacks the first stroke"
 
 # The game ends: the editor comes back with the result in its panel.
 shot before-end.png
@@ -45,6 +52,8 @@ sleep 1.5
 shot came-back.png
 differs before-end.png came-back.png 775 70 $((WIDTH - 780)) $((HEIGHT - 80)) ||
     fail "the editor showed nothing when the game ended"
+[ -e "$test_file" ] && fail "$test_file stayed behind"
+[ -e "$(dirname "$test_file")" ] && fail "the test file's folder stayed behind"
 kill -0 "$EDITOR_PID" 2>/dev/null || fail "the editor is gone"
 kill "$EDITOR_PID"
 echo ok

@@ -38,14 +38,15 @@ keys F8
 sleep 0.6
 shot checking.png
 for _ in $(seq 50); do
-    [ "$(grep -c -- '--check-level=check.lvl' calls.txt 2>/dev/null)" = 1 ] && break
+    [ "$(grep -c -- '--check-level=/.*/check.lvl' calls.txt 2>/dev/null)" = 1 ] && break
     sleep 0.1
 done
-grep -qx -- "--check-level=check.lvl --check-runs=5" calls.txt || fail "no check started"
+grep -qx -- "--check-level=/.*/check.lvl --check-runs=5" calls.txt || fail "no check started"
 sleep 3
 shot checked.png
 differs before-check.png checked.png 775 70 $((WIDTH - 780)) $((HEIGHT - 80)) ||
     fail "the checker panel shows no result"
-cmp -s data/levels/check.lvl "$level" || fail "check.lvl is not the level in the grid"
+cmp -s checked.lvl "$level" || fail "check.lvl is not the level in the grid"
+[ -e data/levels/check.lvl ] && fail "check.lvl was written into the level set"
 kill "$EDITOR_PID"
 echo ok
