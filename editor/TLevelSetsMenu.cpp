@@ -61,6 +61,8 @@ TLevelSetsMenu::TLevelSetsMenu(const QString& shippedFolder, bool shippedShared,
         for (const QString& choice : choices)
             buttons << box.addButton(choice, QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
+        if (!buttons.isEmpty())
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
         box.exec();
         return int(buttons.indexOf(box.clickedButton()));
     };
