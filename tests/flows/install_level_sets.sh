@@ -3,8 +3,7 @@
 # desktop entry starts it, shows no error and offers a level set of the
 # player's own; "My levels" is made, a level painted and saved into it,
 # checked and tested with the installed game. The installed game then plays
-# the set: chosen in the options, New Game shows the painted brick, and a
-# lost game writes the set's own score table.
+# the set from its folder (--levels): New Game shows the painted bricks.
 #   usage: install_level_sets.sh <run folder> <scratch folder> <build folder>
 FLOW_SCREEN=2400x800x24
 BUILD_DIR=$3
@@ -123,4 +122,25 @@ differs checked.png came-back.png $panel || fail "the editor showed nothing when
 [ -z "$(ls "$sets/My levels" | grep -v '^level1.txt$')" ] ||
     fail "more than the level in the set: $(ls "$sets/My levels")"
 kill "$EDITOR_PID"
+
+# The installed game, started from the empty folder, plays the set.
+cd empty
+"$WORK_DIR/prefix/bin/tarvolin" "--levels=$sets/My levels" >../game-stdout.txt 2>&1 &
+GAME_PID=$!
+cd ..
+window=$(window_of "$GAME_PID") || fail "no window for the installed game"
+xdotool mousemove 5 5
+xdotool windowfocus --sync "$window"
+sleep 1.5
+press space
+for _ in $(seq 50); do
+    game_shot played.png
+    row_shown played.png && break
+    sleep 0.2
+done
+row_shown played.png || fail "New Game does not play the set's first level"
+press Escape
+press Escape
+expect_exit 0
+[ -z "$(ls empty)" ] || fail "files written where the game was started: $(ls empty)"
 echo ok
