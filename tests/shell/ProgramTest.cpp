@@ -285,17 +285,18 @@ TEST(ProgramTest, SpecialFilesAreRefusedAndTheGameGoesOn)
     GameProcess fifoLevelGame(fifoLevel.Path(), {"--level=fifo.lvl"});
     GameProcess zeroSettingsGame(zeroSettings.Path());
 
+    // A name with a "/" is a path from the folder the game was started in.
     const struct {
         GameProcess& game;
-        std::string level;
-    } levels[] = {{.game = zeroLevelGame, .level = zeroName},
-                  {.game = fifoLevelGame, .level = "fifo.lvl"}};
+        std::string path;
+    } levels[] = {{.game = zeroLevelGame, .path = zeroLevel.Path().string() + "/" + zeroName},
+                  {.game = fifoLevelGame, .path = "data/levels/fifo.lvl"}};
     for (const auto& c : levels) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.path);
         EXPECT_TRUE(c.game.WaitUntil(c.game.Started() + Deadline)) << "still running";
         EXPECT_EQ(0, c.game.ExitStatus());
         EXPECT_THAT(c.game.LogLines(),
-                    Contains("  LevelData::Loading - Unknown level file: data/levels/" + c.level));
+                    Contains("  LevelData::Loading - Unknown level file: " + c.path));
     }
 
     EXPECT_TRUE(zeroSettingsGame.WaitForLogLine("Config file reader: unable to open",
