@@ -21,12 +21,20 @@ TDrawGrid::TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QW
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QRect TDrawGrid::CellRect(int column, int row) const
 {
-    return {column * (colWidth + GridLineWidth), row * (rowHeight + GridLineWidth), colWidth,
-            rowHeight};
+    const int width = colWidth * scale;
+    const int height = rowHeight * scale;
+    return {column * (width + GridLineWidth), row * (height + GridLineWidth), width, height};
+}
+
+QRect TDrawGrid::CellsArea(const QRect& cells) const
+{
+    return CellRect(cells.left(), cells.top()).united(CellRect(cells.right(), cells.bottom()));
 }
 
 QPoint TDrawGrid::MouseCoord(QPoint point) const
@@ -34,8 +42,8 @@ QPoint TDrawGrid::MouseCoord(QPoint point) const
     // A grid line belongs to the cell on its left or above it.
     if (point.x() < 0 || point.y() < 0)
         return {-1, -1};
-    int column = point.x() / (colWidth + GridLineWidth);
-    int row = point.y() / (rowHeight + GridLineWidth);
+    int column = point.x() / (colWidth * scale + GridLineWidth);
+    int row = point.y() / (rowHeight * scale + GridLineWidth);
     if (column >= colCount || row >= rowCount)
         return {-1, -1};
     return {column, row};
@@ -46,12 +54,46 @@ QSize TDrawGrid::sizeHint() const
     return {colCount * (colWidth + GridLineWidth), rowCount * (rowHeight + GridLineWidth)};
 }
 
+QSize TDrawGrid::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TDrawGrid::resizeEvent(QResizeEvent* event)
+{
+    const int across = (width() / colCount - GridLineWidth) / colWidth;
+    const int down = (height() / rowCount - GridLineWidth) / rowHeight;
+    const int fitting = std::max(1, std::min(across, down));
+    if (fitting != scale) {
+        scale = fitting;
+        update();
+        emit ScaleChanged(scale);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TDrawGrid::SetSelection(const QRect& cells)
+{
+    if (cells == selection)
+        return;
+    selection = cells;
+    update();
+}
+
+void TDrawGrid::SetMarked(QPoint cell)
+{
+    if (cell == marked)
+        return;
+    marked = cell;
+    update();
+}
+
 void TDrawGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const QColor lineColor = palette().color(QPalette::Mid);
-    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor base = palette().color(QPalette::Base);
     for (int r = 0; r < rowCount; ++r) {
         for (int c = 0; c < colCount; ++c) {
             const QRect cell = CellRect(c, r);
@@ -59,56 +101,87 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
             if (!event->region().intersects(withLines))
                 continue;
             painter.fillRect(withLines, lineColor);
-            // Away from the keyboard the selected cell is marked by colour;
-            // with the focus it gets the focus frame instead.
-            const bool current = c == col && r == row;
-            painter.fillRect(cell,
-                             current && !hasFocus() ? highlight : palette().color(QPalette::Base));
+            painter.fillRect(cell, base);
             painter.save();
             painter.setClipRect(cell);
             emit DrawCell(&painter, c, r, cell);
             painter.restore();
-            // Drawn here rather than by the style, which shows focus frames
-            // only after keyboard navigation.
-            if (current && hasFocus()) {
-                painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            }
         }
     }
+
+    if (marked.x() >= 0) {
+        const QRect cell = CellRect(marked.x(), marked.y());
+        QColor fill(Qt::red);
+        fill.setAlpha(70);
+        painter.fillRect(cell, fill);
+        painter.setPen(QPen(Qt::red, 2 * scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(scale, scale, -scale, -scale));
+    }
+    if (!selection.isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(CellsArea(selection).adjusted(0, 0, -1, -1));
+    }
+    // The cursor stays visible, with or without the focus; the focus only
+    // makes it solid.
+    const QRect cursor = CellRect(col, row).adjusted(0, 0, -1, -1);
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), 2, hasFocus() ? Qt::SolidLine : Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cursor.adjusted(1, 1, 0, 0));
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    const QPoint cell = MouseCoord(event->position().toPoint());
+    if (cell.x() < 0 || held != Qt::NoButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint cell = MouseCoord(event->position().toPoint());
-    if (cell.x() < 0)
-        return;
-    selecting = true;
-    emit MouseDown();
-    MoveCurrent(cell.x(), cell.y());
+    held = event->button();
+    MoveCursor(cell.x(), cell.y());
+    emit MouseDown(cell.x(), cell.y(), held);
 }
 
 void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selecting || !(event->buttons() & Qt::LeftButton))
-        return;
     const QPoint cell = MouseCoord(event->position().toPoint());
-    if (cell.x() >= 0 && (cell.x() != col || cell.y() != row))
-        MoveCurrent(cell.x(), cell.y());
+    if (held != Qt::NoButton && (event->buttons() & held)) {
+        if (cell.x() >= 0 && (cell.x() != col || cell.y() != row)) {
+            MoveCursor(cell.x(), cell.y());
+            emit MouseMove(cell.x(), cell.y());
+        }
+        return;
+    }
+    if (cell != hover) {
+        hover = cell;
+        emit HoverCell(cell.x(), cell.y());
+    }
 }
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && selecting) {
-        selecting = false;
-        emit MouseUp();
-    }
+    if (event->button() == held)
+        EndStroke();
     QWidget::mouseReleaseEvent(event);
+}
+
+void TDrawGrid::leaveEvent(QEvent* event)
+{
+    if (hover.x() >= 0) {
+        hover = {-1, -1};
+        emit HoverCell(-1, -1);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void TDrawGrid::EndStroke()
+{
+    if (held == Qt::NoButton)
+        return;
+    held = Qt::NoButton;
+    emit MouseUp();
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event)
@@ -124,12 +197,14 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: column = colCount - 1; break;
     case Qt::Key_PageUp: r = 0; break;
     case Qt::Key_PageDown: r = rowCount - 1; break;
-    default: QWidget::keyPressEvent(event); return;
+    default: emit KeyDown(event->key(), event->modifiers()); return;
     }
-    column = std::clamp(column, 0, colCount - 1);
-    r = std::clamp(r, 0, rowCount - 1);
-    if (column != col || r != row)
-        MoveCurrent(column, r);
+    if (event->modifiers() & ~(Qt::KeypadModifier)) {
+        // Keys with Ctrl, Alt or Shift belong to the window's commands.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MoveCursor(std::clamp(column, 0, colCount - 1), std::clamp(r, 0, rowCount - 1));
 }
 
 void TDrawGrid::focusInEvent(QFocusEvent* event)
@@ -140,31 +215,24 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)
 {
-    if (selecting) {
-        selecting = false;
-        emit MouseUp();
-    }
+    EndStroke();
     update(CellRect(col, row));
     QWidget::focusOutEvent(event);
 }
 
 void TDrawGrid::FocusCell(int column, int r)
 {
-    update(CellRect(col, row));
-    col = std::clamp(column, 0, colCount - 1);
-    row = std::clamp(r, 0, rowCount - 1);
-    update(CellRect(col, row));
+    MoveCursor(std::clamp(column, 0, colCount - 1), std::clamp(r, 0, rowCount - 1));
     setFocus(Qt::OtherFocusReason);
 }
 
-void TDrawGrid::MoveCurrent(int column, int r)
+void TDrawGrid::MoveCursor(int column, int r)
 {
-    bool canSelect = true;
-    emit SelectCell(column, r, canSelect);
-    if (!canSelect)
+    if (column == col && r == row)
         return;
     update(CellRect(col, row));
     col = column;
     row = r;
     update(CellRect(col, row));
+    emit CursorMoved(col, row);
 }

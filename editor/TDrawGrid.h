@@ -1,9 +1,12 @@
 // The main window's level grid: a grid of equally sized cells whose content
-// the owner paints (DrawCell), with one selected cell that moves by click,
-// by dragging with the left button held and by the arrow keys. Every move
-// asks the owner first (SelectCell); the owner paints the level there. A
-// drag is bracketed by MouseDown and MouseUp, so the owner can take the
-// whole stroke as one change.
+// the owner paints (DrawCell). The cells grow with the widget at whole
+// factors of their first size, so pictures drawn into them stay sharp. A
+// cell cursor, always visible, moves with the arrow keys and with the
+// mouse; moving it changes nothing. The mouse reports its buttons on cells
+// (MouseDown, MouseMove on each cell it reaches, MouseUp), also without a
+// button held (HoverCell); the keys the grid does not use itself go to the
+// owner (KeyDown). The grid also shows a selected block of cells and a
+// marked cell.
 #pragma once
 
 #include <QPoint>
@@ -16,47 +19,70 @@ class TDrawGrid : public QWidget {
 public:
     TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QWidget* parent = nullptr);
 
+    // The cursor's cell.
     int Col() const { return col; }
     int Row() const { return row; }
+    // The whole factor the cells are drawn at (1: their first size).
+    int Scale() const { return scale; }
 
     // The cell's area without the grid lines to its right and below.
     QRect CellRect(int column, int row) const;
-    // Moves the selection to the cell without asking the owner (nothing is
-    // painted) and gives the grid the focus.
+    // Moves the cursor to the cell and gives the grid the focus.
     void FocusCell(int column, int row);
     // The cell under a point, or (-1, -1) outside the cells.
     QPoint MouseCoord(QPoint point) const;
+    // A block of cells shown as selected; an empty one shows none.
+    void SetSelection(const QRect& cells);
+    // A cell shown marked, such as the cell of a problem; (-1, -1) for none.
+    void SetMarked(QPoint cell);
+    QPoint Marked() const { return marked; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The cell's background is drawn; the owner draws its content on top.
     void DrawCell(QPainter* canvas, int column, int row, const QRect& rect);
-    // Asked before the selection moves to the cell (also when it is there
-    // already); the move happens only when canSelect stays true.
-    void SelectCell(int column, int row, bool& canSelect);
-    // A stroke of the left button: MouseDown comes before the first cell
-    // it selects, MouseUp after the last (also when the focus leaves).
-    void MouseDown();
+    // A button went down on a cell; until it comes up (MouseUp, also when
+    // the focus leaves) every cell the pointer reaches is reported once.
+    void MouseDown(int column, int row, Qt::MouseButton button);
+    void MouseMove(int column, int row);
     void MouseUp();
+    // The pointer is over a cell with no button held; (-1, -1) when it left.
+    void HoverCell(int column, int row);
+    // The cursor moved (by key, mouse or FocusCell).
+    void CursorMoved(int column, int row);
+    // A key the grid does not use for moving the cursor.
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The factor of the cells changed with the widget's size.
+    void ScaleChanged(int scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void MoveCurrent(int column, int row);
+    void MoveCursor(int column, int row);
+    // Ends a held button's stroke, if there is one.
+    void EndStroke();
+    QRect CellsArea(const QRect& cells) const;
 
     int colCount;
     int rowCount;
     int colWidth;
     int rowHeight;
+    int scale = 1;
     int col = 0;
     int row = 0;
-    bool selecting = false; // the left button went down on a cell and is held
+    Qt::MouseButton held = Qt::NoButton; // the button that went down on a cell
+    QPoint hover{-1, -1};
+    QRect selection;
+    QPoint marked{-1, -1};
 };

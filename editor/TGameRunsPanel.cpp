@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 
@@ -52,6 +53,14 @@ TGameRunsPanel::TGameRunsPanel(const QString& programFolder, const TLevelData& l
     labCheck->setMinimumWidth(1);
     labCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labCheck->setTextFormat(Qt::PlainText);
+    sbCheck = new QScrollArea;
+    sbCheck->setObjectName(QStringLiteral("sbCheck"));
+    sbCheck->setWidget(labCheck);
+    sbCheck->setWidgetResizable(true);
+    sbCheck->setFrameShape(QFrame::NoFrame);
+    sbCheck->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbCheck->setMinimumWidth(1);
     pbCheck = new QProgressBar;
     pbCheck->setObjectName(QStringLiteral("pbCheck"));
     pbCheck->setRange(0, CheckRuns);
@@ -124,6 +133,8 @@ void TGameRunsPanel::menTestLevelClick()
         ShowStartFailure(TestProcess);
         return;
     }
+    testLevel = TLevelContent::Of(level);
+    labCheck->setEnabled(true);
     labCheck->setText(QStringLiteral("Playing the level in the game..."));
 }
 
@@ -140,7 +151,8 @@ void TGameRunsPanel::TestProcessFinished(int exitCode, QProcess::ExitStatus stat
         text = status == QProcess::CrashExit
                    ? QStringLiteral("The game stopped without a result.")
                    : QStringLiteral("The game ended without a result (status %1).").arg(exitCode);
-    labCheck->setText(text);
+    resultLevel = testLevel;
+    ShowResult(text);
     window->activateWindow();
     window->raise();
 }
@@ -168,6 +180,8 @@ void TGameRunsPanel::menCheckLevelClick()
         ShowStartFailure(CheckProcess);
         return;
     }
+    checkLevel = TLevelContent::Of(level);
+    labCheck->setEnabled(true);
     labCheck->setText(QStringLiteral("Checking the level..."));
     pbCheck->setValue(0);
     pbCheck->show();
@@ -226,9 +240,35 @@ void TGameRunsPanel::CheckProcessFinished(int exitCode, QProcess::ExitStatus sta
 
 void TGameRunsPanel::EndCheck(const QString& text)
 {
-    labCheck->setText(text);
+    resultLevel = checkLevel;
+    ShowResult(text);
     pbCheck->hide();
     btnCancelCheck->hide();
     btnCheck->setEnabled(true);
     menCheckLevel->setEnabled(true);
+}
+
+void TGameRunsPanel::ShowResult(const QString& text)
+{
+    resultText = text;
+    LevelChanged();
+}
+
+void TGameRunsPanel::LevelChanged()
+{
+    if (!resultLevel)
+        return;
+    const bool current = resultLevel->SameLevel(TLevelContent::Of(level));
+    labCheck->setEnabled(current);
+    labCheck->setText(current ? resultText
+                              : QStringLiteral("The level has changed since:\n") + resultText);
+}
+
+void TGameRunsPanel::ClearResult()
+{
+    resultLevel.reset();
+    resultText.clear();
+    if (!CheckProcess || CheckProcess->state() == QProcess::NotRunning)
+        labCheck->clear();
+    labCheck->setEnabled(true);
 }

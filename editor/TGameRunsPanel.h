@@ -6,9 +6,12 @@
 // "check.lvl"), given by its full path, so the level keeps its own file. The
 // copy goes to a private temporary folder, never into a level set, and the
 // folder goes when the game has ended.
+// A result belongs to the level it was made from: once the grid differs from
+// it, it is greyed out and says so; another level in the grid clears it.
 #pragma once
 
 #include "TGameProtocol.h"
+#include "TLevelCommand.h"
 
 #include <QObject>
 #include <QProcess>
@@ -17,11 +20,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 struct TLevelData;
@@ -49,12 +54,18 @@ public:
     void menTestLevelClick();
     void menCheckLevelClick();
     void btnCancelCheckClick();
+    // The level in the grid changed: a result of another content is out of
+    // date (and up to date again when the change is undone).
+    void LevelChanged();
+    // Another level is in the grid: its results are gone.
+    void ClearResult();
 
     QAction* menTestLevel = nullptr;
     QAction* menCheckLevel = nullptr;
     QToolButton* btnExec = nullptr;
     QToolButton* btnCheck = nullptr;
     QLabel* labCheck = nullptr;
+    QScrollArea* sbCheck = nullptr; // scrolls labCheck
     QProgressBar* pbCheck = nullptr;
     QPushButton* btnCancelCheck = nullptr;
     QProcess* CheckProcess = nullptr;
@@ -70,6 +81,8 @@ private:
     void CheckProcessFinished(int exitCode, QProcess::ExitStatus status);
     void TestProcessFinished(int exitCode, QProcess::ExitStatus status);
     void EndCheck(const QString& text);
+    // Shows the outcome of the run that started from resultLevel.
+    void ShowResult(const QString& text);
 
     QString programFolder;
     const TLevelData& level;
@@ -80,4 +93,8 @@ private:
     // The temporary folders of the runs' level copies, while they run.
     std::unique_ptr<QTemporaryDir> testFiles;
     std::unique_ptr<QTemporaryDir> checkFiles;
+    QString resultText;
+    std::optional<TLevelContent> resultLevel; // what the shown result was made from
+    TLevelContent testLevel;                  // what the running test plays
+    TLevelContent checkLevel;                 // what the running check plays
 };

@@ -14,6 +14,15 @@ TLevelContent TLevelContent::Of(const TLevelData& level, bool withFileName)
     return content;
 }
 
+bool TLevelContent::SameLevel(const TLevelContent& other) const
+{
+    return Name == other.Name &&
+           std::equal(&Cells[0][0], &Cells[0][0] + LevelColumns * LevelRows, &other.Cells[0][0],
+                      [](const TLevelCell& a, const TLevelCell& b) {
+                          return a.Brick == b.Brick && a.PowerUp == b.PowerUp;
+                      });
+}
+
 TLevelCommand::TLevelCommand(const QString& text, TLevelContent before, TLevelContent after,
                              TApply apply)
     : QUndoCommand(text)

@@ -18,6 +18,8 @@ struct TLevelContent {
     std::optional<QString> FileName; // set only by steps that change it
 
     static TLevelContent Of(const TLevelData& level, bool withFileName = false);
+    // The same cells and name (the file name aside).
+    bool SameLevel(const TLevelContent& other) const;
 };
 
 class TLevelCommand : public QUndoCommand {

@@ -9,7 +9,6 @@ TLevelDocument::TLevelDocument(QObject* parent)
     , UndoStack(new QUndoStack(this))
 {
     connect(UndoStack, &QUndoStack::indexChanged, this, &TLevelDocument::LevelChanged);
-    connect(UndoStack, &QUndoStack::cleanChanged, this, &TLevelDocument::LevelChanged);
 }
 
 void TLevelDocument::Clear(const std::string& track)
@@ -17,7 +16,9 @@ void TLevelDocument::Clear(const std::string& track)
     const QString fileName = Level.FileName;
     ClearLevel(Level);
     Level.Name = track;
+    Remember(QString());
     FileNameWas(fileName);
+    emit Replaced();
     LevelChanged();
 }
 
@@ -27,9 +28,11 @@ void TLevelDocument::Load(const QString& path)
     LoadLevelFile(path, level);
     const QString fileName = Level.FileName;
     Level = level;
+    Remember(Level.FileName);
     FileNameWas(fileName);
     // Another level: the steps of the one before no longer apply.
     UndoStack->clear();
+    emit Replaced();
     LevelChanged();
 }
 
@@ -39,40 +42,48 @@ void TLevelDocument::New(const std::string& track)
     const QString fileName = Level.FileName;
     ClearLevel(Level);
     Level.Name = track;
+    Remember(QString());
     FileNameWas(fileName);
+    emit Replaced();
     PushStep(QStringLiteral("New Level"), before, true);
-    UndoStack->setClean();
 }
 
 void TLevelDocument::Save(const QString& path)
 {
     const QString fileName = Level.FileName;
     SaveLevelFile(path, Level);
+    Remember(Level.FileName);
     FileNameWas(fileName);
-    UndoStack->setClean();
+    LevelChanged();
 }
 
 void TLevelDocument::BeginStroke()
 {
     strokeOpen = true;
-    strokeChanged = false;
     strokeBefore = TLevelContent::Of(Level);
+}
+
+void TLevelDocument::RevertStroke()
+{
+    if (strokeOpen)
+        std::copy(&strokeBefore.Cells[0][0], &strokeBefore.Cells[0][0] + LevelColumns * LevelRows,
+                  &Level.Cells[0][0]);
 }
 
 void TLevelDocument::StrokeChanged()
 {
-    Level.Modified = true;
-    strokeChanged = true;
-    emit Changed();
+    LevelChanged();
 }
 
 void TLevelDocument::EndStroke(const QString& text)
 {
-    const bool changed = strokeOpen && strokeChanged;
+    if (!strokeOpen)
+        return;
     strokeOpen = false;
-    strokeChanged = false;
-    if (changed)
+    if (!strokeBefore.SameLevel(TLevelContent::Of(Level)))
         PushStep(text, strokeBefore);
+    else
+        LevelChanged();
 }
 
 void TLevelDocument::PushStep(const QString& text, const TLevelContent& before, bool withFileName)
@@ -109,10 +120,14 @@ void TLevelDocument::Apply(const TLevelContent& content)
 
 void TLevelDocument::LevelChanged()
 {
-    // Back at the saved state (or a fresh load) the level counts as unchanged.
-    if (!strokeOpen)
-        Level.Modified = !UndoStack->isClean();
+    const auto file = fileContents.constFind(Level.FileName);
+    Level.Modified = file == fileContents.constEnd() || !file->SameLevel(TLevelContent::Of(Level));
     emit Changed();
+}
+
+void TLevelDocument::Remember(const QString& fileName)
+{
+    fileContents.insert(fileName, TLevelContent::Of(Level));
 }
 
 void TLevelDocument::FileNameWas(const QString& fileName)

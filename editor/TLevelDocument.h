@@ -2,13 +2,16 @@
 // window's panels: the grid paints it, the properties choose its track, the
 // level list loads it, the window saves it and the game runs play a copy.
 // Every change is one step on the undo stack (a click, a whole drag stroke,
-// an erase, a new level, a track choice); back at the saved state the level
-// counts as unchanged.
+// an erase, a new level, a track choice). The level counts as changed
+// exactly when its cells or track differ from its file as last read or
+// written (a new level: from the empty level it started as), however the
+// steps got it there.
 #pragma once
 
 #include "TLevelCommand.h"
 #include "TLevelData.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -41,9 +44,12 @@ public:
     // the grid: the level as it is now is what the step undoes to.
     void BeginStroke();
     bool StrokeOpen() const { return strokeOpen; }
-    // A move of the stroke changed the level.
+    // Puts the cells back as they were when the stroke began, for a shape
+    // that is drawn anew at each move.
+    void RevertStroke();
+    // A move of the stroke may have changed the level: show it.
     void StrokeChanged();
-    // Pushes the whole stroke as one step when any move changed the level.
+    // Pushes the whole stroke as one step when it changed the level.
     void EndStroke(const QString& text);
 
     // Pushes the change made since before as one step; withFileName when the
@@ -56,6 +62,9 @@ public:
 signals:
     // The cells, the track or the changed flag may differ: show them again.
     void Changed();
+    // Another level took the place of the one before (cleared, loaded or
+    // new): what was found out about that one no longer applies.
+    void Replaced();
     // Level.FileName took another value.
     void FileNameChanged();
     // A step gave back the file of its content (undoing or redoing a new
@@ -67,8 +76,11 @@ private:
     void LevelChanged();
     // Tells of another file name when the level's differs from fileName.
     void FileNameWas(const QString& fileName);
+    // What the file (by name; "" for a new level) holds, as far as known.
+    void Remember(const QString& fileName);
+
+    QHash<QString, TLevelContent> fileContents;
 
     bool strokeOpen = false;
-    bool strokeChanged = false;
     TLevelContent strokeBefore;
 };

@@ -19,10 +19,9 @@ TLevelListPanel::TLevelListPanel(const QString& folder, TLevelDocument& document
 {
     lvLevels = new TListView;
     lvLevels->setObjectName(QStringLiteral("lvLevels"));
-    lvLevels->setFixedWidth(150);
+    lvLevels->setMinimumWidth(100);
     lvLevels->setFlow(QListView::TopToBottom);
-    lvLevels->setWrapping(true);
-    lvLevels->setResizeMode(QListView::Adjust);
+    lvLevels->setWrapping(false);
 
     // A refused or failed question keeps the selection where it is.
     connect(lvLevels, &TListView::Changing, this, [this](QListWidgetItem* item, bool& allowChange) {
@@ -185,10 +184,9 @@ void TLevelListPanel::menDeleteLevelClick()
     if (selected.size() != 1)
         return;
     const QString caption = selected.front()->text();
-    // Changes to another level in the grid are saved first; those of the
-    // level going go with it.
-    const bool inGrid = document.Level.FileName == folder + caption;
-    if (!inGrid && !ConfirmSave())
+    // Unsaved changes are never dropped without a word, not even those of
+    // the level going.
+    if (!ConfirmSave())
         return;
     if (AskConfirmation(QStringLiteral("Delete the level %1?").arg(caption)) != QMessageBox::Yes)
         return;

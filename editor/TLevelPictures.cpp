@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 TLevelPictures::TLevelPictures(const TPalettePanel& palettes, QObject* parent)
     : QObject(parent)
@@ -37,6 +39,7 @@ void TLevelPictures::cbSkinChange(int index)
 
 void TLevelPictures::LoadSkin(const QString& folder)
 {
+    QStringList replaced;
     auto load = [&](const QString& file) {
         for (const QString& place : {folder, ImagesFolder}) {
             if (folder.isEmpty())
@@ -44,6 +47,10 @@ void TLevelPictures::LoadSkin(const QString& folder)
             try {
                 return LoadBitmap(place + file);
             } catch (const EInOutError&) {
+                // A skin need not have every picture, but a damaged one is
+                // worth a word.
+                if (QFileInfo::exists(place + file) || place == ImagesFolder)
+                    replaced << place + file;
             }
         }
         return QImage();
@@ -56,6 +63,12 @@ void TLevelPictures::LoadSkin(const QString& folder)
         powerUpPictures[value] =
             sheet.isNull() ? QImage() : sheet.copy(23 * (value - 1), 0, 23, 11);
     emit Changed();
+    replaced.removeDuplicates();
+    if (!replaced.isEmpty())
+        emit Fallback(QStringLiteral("Cannot read %1: showing %2 in its place")
+                          .arg(replaced.join(QStringLiteral(", ")),
+                               replaced.size() == 1 ? QStringLiteral("another picture")
+                                                    : QStringLiteral("other pictures")));
 }
 
 QImage TLevelPictures::BrickPicture(int kind) const

@@ -1,8 +1,8 @@
 // The pictures the grid and the palettes show for each brick kind and
 // power-up: the editor's own (the palettes' bitmaps) or those of one of the
 // game's picture sets ("data/images/" and its skin folders), chosen in
-// cbSkin. A picture missing from a skin comes from the default set, and
-// failing that from the editor's own.
+// cbSkin. A picture missing or damaged in a skin comes from the default
+// set, and failing that from the editor's own; the window is told which.
 #pragma once
 
 #include "LevelFormat.h"
@@ -33,6 +33,9 @@ public:
 signals:
     // Another set was chosen: what shows its pictures draws them again.
     void Changed();
+    // A picture of the chosen set could not be read and another shows
+    // in its place: text says which.
+    void Fallback(const QString& text);
 
 private:
     void LoadSkin(const QString& folder);

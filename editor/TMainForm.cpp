@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -32,7 +33,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -46,6 +52,43 @@ const char* const MenuPictureFiles[] = {
     "editor/images/erase.png", "editor/images/draw.png", "editor/images/new.png",
     "editor/images/save.png",  "editor/images/test.png",
 };
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "<h3>Painting</h3>"
+        "<p>Choose a brick and a power-up in the palettes under the grid (<i>None</i> leaves "
+        "that part of a cell as it is). The <b>left button</b> paints with the chosen tool, the "
+        "<b>right button</b> erases with it (a brick and its power-up), the <b>middle "
+        "button</b> picks a cell's brick and power-up into the palettes.</p>"
+        "<p>The <b>arrow keys</b> move the cell cursor and change nothing; <b>Space</b> or "
+        "<b>Return</b> paints the cursor's cell, <b>Delete</b> erases it.</p>"
+        "<h3>Tools</h3><table>"
+        "<tr><td>P</td><td>Pencil: every cell the pointer crosses</td></tr>"
+        "<tr><td>L</td><td>Line from where the button went down</td></tr>"
+        "<tr><td>R / Shift+R</td><td>Rectangle, outline or filled</td></tr>"
+        "<tr><td>F</td><td>Fill the connected area of one brick kind</td></tr>"
+        "<tr><td>S</td><td>Select a block of cells</td></tr>"
+        "<tr><td>E</td><td>Eraser</td></tr>"
+        "<tr><td>M</td><td>Mirror mode: paints the mirrored cell on the other side too</td></tr>"
+        "<tr><td>Ctrl+C, Ctrl+X</td><td>Copy or cut the selection</td></tr>"
+        "<tr><td>Ctrl+V</td><td>Paste: the block follows the pointer; click or Return places "
+        "it, Escape or the right button drops it</td></tr>"
+        "<tr><td>H / V</td><td>Flip the selection (or the block being pasted, or the whole "
+        "level) left-right / up-down</td></tr>"
+        "<tr><td>Shift+arrows</td><td>Shift the whole level a cell; what leaves one edge comes "
+        "in at the other</td></tr>"
+        "<tr><td>Ctrl+Z, Ctrl+Y</td><td>Undo, redo: every action is one step</td></tr>"
+        "<tr><td>F8, F9</td><td>Check the level, test it in the game</td></tr>"
+        "</table>"
+        "<h3>Problems</h3>"
+        "<p>The problems list names what spoils the level as you paint: no breakable brick "
+        "(the level ends at once), a brick no ball can reach, a power-up on a fixed brick "
+        "(it never drops), a music track the game does not have. Clicking a "
+        "problem marks its cell in the grid.</p>"
+        "<p>Check Level lets the game's computer player play the level from several start "
+        "times; a result that no longer matches the grid is greyed out.</p>");
+}
 
 } // namespace
 
@@ -84,6 +127,7 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     CreateMenus();
     CreateToolBars();
     ArrangePanels();
+    RestoreLayout();
     TEditorApplication::Protect([this] { FormCreate(); });
 }
 
@@ -140,16 +184,24 @@ void TMainForm::CreateParts()
 
     Levels->ConfirmSave = [this] { return ConfirmSave(); };
     Levels->AskConfirmation = [this](const QString& text) { return AskConfirmation(text); };
-    Levels->NewLevel = [this] { btnNewLevelClick(); };
+    Levels->NewLevel = [this] { NewLevel(); };
     Sets->ConfirmSave = [this] { return ConfirmSave(); };
-    Sets->NewLevel = [this] { btnNewLevelClick(); };
+    Sets->NewLevel = [this] { NewLevel(); };
     connect(Sets.get(), &TLevelSetsMenu::SetChanged, this, &TMainForm::UpdateTitle);
     Runs->ShowMessage = [this](const QString& text) { ShowMessage(text); };
     connect(Document.get(), &TLevelDocument::Changed, this, &TMainForm::UpdateTitle);
+    connect(Document.get(), &TLevelDocument::Changed, Runs.get(), &TGameRunsPanel::LevelChanged);
+    connect(Document.get(), &TLevelDocument::Replaced, Runs.get(), &TGameRunsPanel::ClearResult);
     connect(Pictures.get(), &TLevelPictures::Changed, this,
-            [this] { Palettes->ShowPictures(*Pictures); });
+            [this] { Palettes->ShowPictures(*Pictures, Grid->dgrdField->Scale()); });
     connect(Properties.get(), &TPropertiesPanel::CellChosen, Grid->dgrdField,
             &TDrawGrid::FocusCell);
+    connect(Properties.get(), &TPropertiesPanel::CellMarked, Grid->dgrdField,
+            &TDrawGrid::SetMarked);
+    connect(Grid->dgrdField, &TDrawGrid::ScaleChanged, this,
+            [this](int scale) { Palettes->ShowPictures(*Pictures, scale); });
+    connect(Pictures.get(), &TLevelPictures::Fallback, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void TMainForm::CreateActions()
@@ -175,6 +227,13 @@ void TMainForm::CreateActions()
 
     menExit = CreateAction(QStringLiteral("menExit"), QStringLiteral("Exit"), {},
                            [this] { menExitClick(); });
+    menHelpContents = CreateAction(QStringLiteral("menHelpContents"), QStringLiteral("Help"),
+                                   QKeySequence::HelpContents, [this] { menHelpClick(); });
+    Grid->ToolActions[TGridPanel::DrawTool]->setIcon(ilMainMenu.Icon(PictureDraw));
+    Grid->ToolActions[TGridPanel::EraseTool]->setIcon(ilMainMenu.Icon(PictureErase));
+    // The grid's tools and edits work wherever the focus is in the window.
+    for (QAction* action : Grid->findChildren<QAction*>())
+        addAction(action);
 }
 
 QAction* TMainForm::CreateAction(const QString& name, const QString& text,
@@ -205,6 +264,25 @@ void TMainForm::CreateMenus()
     menEdit->setObjectName(QStringLiteral("menEdit"));
     menEdit->addAction(menUndo);
     menEdit->addAction(menRedo);
+    menEdit->addSeparator();
+    menEdit->addAction(Grid->menCut);
+    menEdit->addAction(Grid->menCopy);
+    menEdit->addAction(Grid->menPaste);
+    menEdit->addAction(Grid->menSelectAll);
+    menEdit->addSeparator();
+    menEdit->addAction(Grid->menFlipLeftRight);
+    menEdit->addAction(Grid->menFlipUpDown);
+    for (QAction* shift : Grid->ShiftActions)
+        menEdit->addAction(shift);
+    menTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    menTools->setObjectName(QStringLiteral("menTools"));
+    for (QAction* tool : Grid->ToolActions)
+        menTools->addAction(tool);
+    menTools->addSeparator();
+    menTools->addAction(Grid->menMirror);
+    menHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    menHelp->addAction(menHelpContents);
     menuBar()->addAction(menExit);
 }
 
@@ -228,7 +306,11 @@ void TMainForm::CreateToolBars()
     tbMain->AddButton(Runs->btnExec, PictureTest);
     tbMain->AddSeparator(8);
     tbMain->AddButton(Grid->btnDraw, PictureDraw);
+    for (QToolButton* tool : {Grid->btnLine, Grid->btnRectangle, Grid->btnFilledRectangle,
+                              Grid->btnFill, Grid->btnSelect})
+        tbMain->AddButton(tool, -1);
     tbMain->AddButton(Grid->btnErase, PictureErase);
+    tbMain->AddButton(Grid->btnMirror, -1);
     tbMain->AddSeparator(8);
     // Pictures of the style: the editor's picture files stay the five of old.
     tbMain->AddButton(btnUndo, -1);
@@ -243,7 +325,8 @@ void TMainForm::CreateToolBars()
     connect(Document->UndoStack, &QUndoStack::canUndoChanged, btnUndo, &QToolButton::setEnabled);
     connect(Document->UndoStack, &QUndoStack::canRedoChanged, btnRedo, &QToolButton::setEnabled);
 
-    connect(btnNewLevel, &QToolButton::clicked, this, &TMainForm::btnNewLevelClick);
+    connect(btnNewLevel, &QToolButton::clicked, this,
+            TEditorApplication::Protected(this, &TMainForm::btnNewLevelClick));
     connect(btnSaveLevel, &QToolButton::clicked, this,
             TEditorApplication::Protected(this, &TMainForm::btnSaveLevelClick));
     connect(btnUndo, &QToolButton::clicked, Document.get(), &TLevelDocument::Undo);
@@ -251,10 +334,11 @@ void TMainForm::CreateToolBars()
 }
 
 QFrame* TMainForm::CreatePalettePanel(const QString& name, const QString& caption,
-                                      TToolBar* toolBar)
+                                      QToolButton* none, TToolBar* toolBar)
 {
     QFrame* panel = CreatePanel(name);
-    panel->setFixedHeight(22);
+    panel->setMinimumHeight(22);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* label = new QLabel(caption);
     label->setFixedWidth(65);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -262,16 +346,17 @@ QFrame* TMainForm::CreatePalettePanel(const QString& name, const QString& captio
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(label);
+    layout->addWidget(none);
     layout->addWidget(toolBar, 1);
     return panel;
 }
 
 void TMainForm::ArrangePanels()
 {
-    Panel4 =
-        CreatePalettePanel(QStringLiteral("Panel4"), QStringLiteral("Bricks"), Palettes->tbBricks);
+    Panel4 = CreatePalettePanel(QStringLiteral("Panel4"), QStringLiteral("Bricks"),
+                                Palettes->btnNoBrick, Palettes->tbBricks);
     Panel6 = CreatePalettePanel(QStringLiteral("Panel6"), QStringLiteral("PowerUps"),
-                                Palettes->tbPowerUps);
+                                Palettes->btnNoPowerUp, Palettes->tbPowerUps);
 
     // The level's music track and the pictures the grid and palettes show.
     Panel7 = CreatePanel(QStringLiteral("Panel7"));
@@ -288,8 +373,9 @@ void TMainForm::ArrangePanels()
     properties->addWidget(Pictures->cbSkin);
     properties->addStretch(1);
 
+    // The grid takes the room the window gives; its cells grow with it.
     Panel3 = CreatePanel(QStringLiteral("Panel3"));
-    Panel3->setFixedHeight(207);
+    Panel3->setMinimumHeight(207);
     auto* grid = new QVBoxLayout(Panel3);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -308,28 +394,61 @@ void TMainForm::ArrangePanels()
     checker->setSpacing(2);
     checker->addWidget(caption);
     checker->addWidget(Properties->lvProblems, 2);
-    checker->addWidget(Runs->labCheck, 1);
+    checker->addWidget(Runs->sbCheck, 1);
     checker->addLayout(progress);
 
     Panel1 = CreatePanel(QStringLiteral("Panel1"));
-    Panel1->setFixedWidth(621);
+    Panel1->setMinimumWidth(621);
     auto* column = new QVBoxLayout(Panel1);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(Panel3);
+    column->addWidget(Panel3, 1);
     column->addWidget(Panel4);
     column->addWidget(Panel6);
     column->addWidget(Panel7);
-    column->addStretch(1);
 
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(Levels->lvLevels);
-    row->addWidget(Panel1);
-    row->addWidget(Panel2, 1);
-    setCentralWidget(body);
+    splMain = new QSplitter(Qt::Horizontal);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    splMain->setChildrenCollapsible(false);
+    splMain->addWidget(Levels->lvLevels);
+    splMain->addWidget(Panel1);
+    splMain->addWidget(Panel2);
+    splMain->setStretchFactor(1, 1);
+    splMain->setSizes({150, 621, 200});
+    setCentralWidget(splMain);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+}
+
+void TMainForm::RestoreLayout()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    splMain->restoreState(settings.value(QStringLiteral("window/splitter")).toByteArray());
+    FitOnScreen();
+}
+
+void TMainForm::SaveLayout() const
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/splitter"), splMain->saveState());
+}
+
+void TMainForm::menHelpClick()
+{
+    if (!dlgHelp) {
+        dlgHelp = new QDialog(this);
+        dlgHelp->setObjectName(QStringLiteral("dlgHelp"));
+        dlgHelp->setWindowTitle(QStringLiteral("Level Editor Help"));
+        dlgHelp->resize(560, 520);
+        auto* text = new QTextBrowser(dlgHelp);
+        text->setObjectName(QStringLiteral("tbHelp"));
+        text->setHtml(HelpText());
+        auto* layout = new QVBoxLayout(dlgHelp);
+        layout->addWidget(text);
+    }
+    dlgHelp->show();
+    dlgHelp->raise();
 }
 
 void TMainForm::FormCreate()
@@ -354,6 +473,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
     bool canClose = true;
     const bool answered = TEditorApplication::Protect([&] { FormCloseQuery(canClose); });
     event->setAccepted(answered && canClose);
+    if (event->isAccepted())
+        SaveLayout();
 }
 
 void TMainForm::FormCloseQuery(bool& canClose)
@@ -367,6 +488,12 @@ void TMainForm::menExitClick()
 }
 
 void TMainForm::btnNewLevelClick()
+{
+    if (ConfirmSave())
+        NewLevel();
+}
+
+void TMainForm::NewLevel()
 {
     Document->New(Properties->FirstTrack());
     Levels->FollowFileName();

@@ -20,7 +20,9 @@
 
 class QAction;
 class QFrame;
+class QDialog;
 class QMenu;
+class QSplitter;
 class QToolButton;
 class TGameRunsPanel;
 class TGridPanel;
@@ -53,6 +55,7 @@ public:
     void menExitClick();
     void btnNewLevelClick();
     void btnSaveLevelClick();
+    void menHelpClick();
 
     // The parts, in the order they depend on each other.
     std::unique_ptr<TLevelDocument> Document;
@@ -75,6 +78,11 @@ public:
     QAction* menUndo = nullptr;
     QAction* menRedo = nullptr;
     QAction* menExit = nullptr;
+    QMenu* menTools = nullptr;
+    QMenu* menHelp = nullptr;
+    QAction* menHelpContents = nullptr;
+    QDialog* dlgHelp = nullptr;
+    QSplitter* splMain = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QFrame* Panel3 = nullptr;
@@ -95,10 +103,17 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void ArrangePanels();
-    QFrame* CreatePalettePanel(const QString& name, const QString& caption, TToolBar* toolBar);
+    QFrame* CreatePalettePanel(const QString& name, const QString& caption, QToolButton* none,
+                               TToolBar* toolBar);
+    // The window's size and place and the splitter's, as the designer left
+    // them last time.
+    void RestoreLayout();
+    void SaveLayout() const;
     // Moves and if need be shrinks the window into the available screen.
     void FitOnScreen();
 
+    // An empty level in place of the one in the grid, without a question.
+    void NewLevel();
     // Whether the level in the grid may be left: true at once when it is
     // unchanged, otherwise as the designer answers (Yes saves it first).
     bool ConfirmSave();

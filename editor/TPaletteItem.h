@@ -11,6 +11,8 @@ class TPaletteItem {
 public:
     // Loads the picture at once; raises EInOutError when it cannot be read.
     TPaletteItem(std::uint8_t value, const QString& bitmapFile, const QString& name);
+    // An entry whose picture is given.
+    TPaletteItem(std::uint8_t value, QImage bitmap, const QString& name);
     virtual ~TPaletteItem() = default;
     TPaletteItem(const TPaletteItem&) = delete;
     TPaletteItem& operator=(const TPaletteItem&) = delete;

@@ -31,6 +31,12 @@ public:
         items.push_back(std::make_unique<TItem>(value, bitmapFile, text));
     }
 
+    // Creates the entry with a picture at hand.
+    void AddItem(std::uint8_t value, const QImage& bitmap, const QString& text)
+    {
+        items.push_back(std::make_unique<TItem>(value, bitmap, text));
+    }
+
     int Count() const { return static_cast<int>(items.size()); }
 
     // Raises std::out_of_range for an index outside the list.

@@ -31,6 +31,9 @@ TPropertiesPanel::TPropertiesPanel(TLevelDocument& document, QObject* parent)
     connect(cbMusic, &QComboBox::activated, this,
             TEditorApplication::Protected(this, &TPropertiesPanel::cbMusicChange));
     connect(lvProblems, &QListWidget::itemClicked, this, &TPropertiesPanel::lvProblemsClick);
+    connect(lvProblems, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        emit CellMarked(item ? item->data(Qt::UserRole).toPoint() : QPoint(-1, -1));
+    });
     connect(&document, &TLevelDocument::Changed, this, [this] {
         ShowTrack();
         UpdateProblems();
@@ -74,7 +77,6 @@ void TPropertiesPanel::cbMusicChange(int index)
         return;
     const TLevelContent before = TLevelContent::Of(document.Level);
     document.Level.Name = track;
-    document.Level.Modified = true;
     document.PushStep(QStringLiteral("Choose Track"), before);
 }
 

@@ -2,10 +2,12 @@
 // (the files of "data/music/"; a track the folder lacks shows as missing)
 // and the list of what spoils the level (TLevelChecker), both kept up with
 // the level as the designer paints. Clicking a problem that has a cell
-// chooses that cell (CellChosen).
+// chooses that cell (CellChosen); the problem current in the list has its
+// cell marked (CellMarked).
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 
 #include <string>
@@ -35,6 +37,8 @@ public:
 
 signals:
     void CellChosen(int column, int row);
+    // The cell of the problem current in the list; (-1, -1) for none.
+    void CellMarked(QPoint cell);
 
 private:
     void ShowTrack();

@@ -22,8 +22,22 @@ TToolBar::TToolBar(const QString& name, int buttonWidth, int buttonHeight, QWidg
 void TToolBar::SetImages(const TImageList* list)
 {
     images = list;
-    if (images)
-        setIconSize(images->Size());
+    if (images) {
+        pictureSize = images->Size();
+        setIconSize(pictureSize);
+    }
+}
+
+void TToolBar::Scale(int factor)
+{
+    const QSize grown = pictureSize * (factor - 1);
+    setIconSize(pictureSize * factor);
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->property("toolBarButton").toBool())
+            continue;
+        button->setIconSize(iconSize());
+        button->setFixedSize(buttonWidth + grown.width(), buttonHeight + grown.height());
+    }
 }
 
 void TToolBar::AddButton(QToolButton* button, int imageIndex)
@@ -34,6 +48,7 @@ void TToolBar::AddButton(QToolButton* button, int imageIndex)
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     button->setFixedSize(buttonWidth, buttonHeight);
+    button->setProperty("toolBarButton", true);
     addWidget(button);
 }
 

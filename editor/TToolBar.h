@@ -16,9 +16,13 @@ public:
     // Places a button at the right end with the picture of that index.
     void AddButton(QToolButton* button, int imageIndex);
     void AddSeparator(int width);
+    // Draws the pictures factor times their size, the buttons growing
+    // with them.
+    void Scale(int factor);
 
 private:
     int buttonWidth;
     int buttonHeight;
     const TImageList* images = nullptr;
+    QSize pictureSize; // the pictures' own size
 };

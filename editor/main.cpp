@@ -14,6 +14,9 @@
 int main(int argc, char** argv)
 {
     TEditorApplication app(argc, argv);
+    // Where the window's size and splitter positions are kept.
+    TEditorApplication::setOrganizationName(QStringLiteral("tarvolin"));
+    TEditorApplication::setApplicationName(QStringLiteral("tarvedit"));
     const std::vector<std::string> candidates = DataFolder::Candidates(
         QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString());
     const std::string data = DataFolder::Find(candidates);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -78,6 +79,39 @@ TEST_F(CheckLevelTest, PlaysACopyAndShowsClearTimesAndFailures)
     // The level keeps its own file and stays changed.
     EXPECT_EQ("data/levels/level1.txt", form->Level.FileName);
     EXPECT_TRUE(form->isWindowModified());
+}
+
+// A result belongs to the grid it was made from: greyed out once the grid
+// differs, current again when the change is undone, gone with another level.
+TEST_F(CheckLevelTest, ResultGoesOutOfDateWithTheGridAndAwayWithTheLevel)
+{
+    WriteGame(FakeGame("'check run=1 start=11 result=cleared time=62.5 hits=40 untouched=0 "
+                       "since-hit=0.2'"));
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    WriteLevel("level2.txt", CanonicalLevel({"2."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(form->btnCheck);
+    ASSERT_TRUE(CheckEnds());
+    const QString result = form->labCheck->text();
+    ASSERT_TRUE(result.startsWith("Cleared in 1 of 1 runs")) << result.toStdString();
+    EXPECT_TRUE(form->labCheck->isEnabled());
+    EXPECT_EQ(form->labCheck, form->Runs->sbCheck->widget()); // a long report scrolls
+
+    Click(BrickButton(1));
+    ClickCell(3, 3);
+    EXPECT_FALSE(form->labCheck->isEnabled());
+    EXPECT_EQ("The level has changed since:\n" + result, form->labCheck->text());
+
+    form->menUndo->trigger();
+    EXPECT_TRUE(form->labCheck->isEnabled());
+    EXPECT_EQ(result, form->labCheck->text());
+
+    SelectLevel("level2.txt");
+    EXPECT_EQ("", form->labCheck->text());
+    ClickCell(4, 4);
+    form->menUndo->trigger();
+    EXPECT_EQ("", form->labCheck->text());
 }
 
 struct EndCase {

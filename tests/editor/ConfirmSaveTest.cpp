@@ -1,6 +1,7 @@
 #include "EditorFixtures.h"
 #include "MainFormTest.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QToolButton>
 
@@ -78,6 +79,44 @@ TEST_P(AnswerTest, ClosingTheWindow)
     EXPECT_EQ(!GetParam().goesOn, form->isVisible());
 }
 
+TEST_P(AnswerTest, NewLevel)
+{
+    EditLevel1();
+    answers = {GetParam().answer};
+    Click(form->btnNewLevel);
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_EQ(GetParam().saved ? Level1Edited : Level1, Level1File());
+    EXPECT_EQ(GetParam().goesOn, form->Level.FileName.isEmpty());
+    EXPECT_EQ(GetParam().goesOn ? 0 : 10, Cell(1, 5).Brick);
+    EXPECT_EQ(!GetParam().goesOn, form->isWindowModified());
+}
+
+// The changes of the level going are not dropped without a word either.
+TEST_P(AnswerTest, DeletingTheEditedLevel)
+{
+    EditLevel1();
+    answers = {GetParam().answer, QMessageBox::Yes};
+    form->menDeleteLevel->trigger();
+
+    const QStringList asked{Question, "Delete the level level1.txt?"};
+    EXPECT_EQ(GetParam().goesOn ? asked : QStringList{Question}, questions);
+    EXPECT_EQ(GetParam().goesOn ? Level2 : Level1, Level1File());
+    EXPECT_EQ(GetParam().goesOn ? 2 : 10, GetParam().goesOn ? Cell(0, 0).Brick : Cell(1, 5).Brick);
+}
+
+TEST_P(AnswerTest, MovingTheEditedLevel)
+{
+    EditLevel1();
+    answers = {GetParam().answer};
+    form->menMoveLevelDown->trigger();
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    const std::string moved = TempDir::Read(work.File("data/levels/level2.txt"));
+    EXPECT_EQ(GetParam().goesOn ? (GetParam().saved ? Level1Edited : Level1) : Level2, moved);
+    EXPECT_EQ(GetParam().goesOn ? "level2.txt" : "level1.txt", SelectedCaption());
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(Answers),
                          [](const auto& info) { return std::string(info.param.title); });
 
@@ -106,6 +145,27 @@ TEST_F(ConfirmSaveTest, SavingClearsTheChangedFlag)
     SelectLevel("level2.txt");
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ("level2.txt", SelectedCaption());
+}
+
+// The marker says exactly whether the level differs from its file, however
+// the level got back to it.
+TEST_F(ConfirmSaveTest, UnchangedMeansEqualToTheFile)
+{
+    EditLevel1();
+    Click(BrickButton(9));
+    Click(form->btnErase);
+    ClickCell(1, 5); // painted back by hand
+    EXPECT_FALSE(form->Level.Modified);
+    EXPECT_FALSE(form->isWindowModified());
+
+    Click(form->btnNewLevel); // unchanged: no question
+    EXPECT_TRUE(questions.isEmpty());
+    form->menUndo->trigger(); // level1.txt as its file holds it
+    EXPECT_EQ("data/levels/level1.txt", form->Level.FileName);
+    EXPECT_FALSE(form->isWindowModified());
+    SelectLevel("level2.txt");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(2, Cell(0, 0).Brick);
 }
 
 TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)

@@ -16,6 +16,7 @@ public:
         static char name[] = "EditorWindowTest";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<TEditorApplication>(argc, argv);
+        TEditorApplication::setOrganizationName(QStringLiteral("tarvolin"));
     }
 
     void TearDown() override { app.reset(); }

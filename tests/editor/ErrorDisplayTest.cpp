@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,15 +45,19 @@ struct BrokenBitmapCase {
     const char* file;
     bool cut; // cut inside its pixels rather than missing
     const char* reason;
+    const char* level; // a level showing that picture at (1, 0)
+    QPoint corner;     // the picture's top-left corner in its cell, at the first scale
     friend void PrintTo(const BrokenBitmapCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class BrokenBitmapTest : public MainFormTest,
                          public ::testing::WithParamInterface<BrokenBitmapCase> {};
 
-TEST_P(BrokenBitmapTest, IsNamedAndTheRestOfTheEditorWorks)
+// The picture is named once and drawn as a crossed box, so what stands in
+// the file stays visible and paintable.
+TEST_P(BrokenBitmapTest, IsNamedAndShownAsAPlaceholder)
 {
-    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    WriteLevel("level1.txt", CanonicalLevel({GetParam().level}));
     const std::string path = work.File(GetParam().file);
     if (GetParam().cut) {
         const std::string whole = TempDir::Read(path);
@@ -66,22 +71,31 @@ TEST_P(BrokenBitmapTest, IsNamedAndTheRestOfTheEditorWorks)
     EXPECT_TRUE(errors[0].contains(GetParam().file)) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(GetParam().reason)) << errors[0].toStdString();
     EXPECT_EQ(QStringList{"level1.txt"}, Captions());
-    EXPECT_EQ(9 + 6, form->tbBricks->actions().size() + form->tbPowerUps->actions().size());
+    EXPECT_EQ(10 + 6, form->tbBricks->actions().size() + form->tbPowerUps->actions().size());
+    SelectLevel("level1.txt");
+    const QImage shot = form->dgrdField->grab().toImage();
+    const QPoint corner = form->dgrdField->CellRect(1, 0).topLeft() + GetParam().corner;
+    EXPECT_EQ(QColor(Qt::red), shot.pixelColor(corner)); // the box's frame
+    EXPECT_EQ(QColor(Qt::white), shot.pixelColor(corner + QPoint(10, 2)));
+
     Click(ButtonWithHint(form->tbBricks, "Brick Fixed"));
     Click(ButtonWithHint(form->tbPowerUps, "PowerUp - Wall"));
-    ClickCell(0, 0);
-    EXPECT_EQ(10, Cell(0, 0).Brick);
-    EXPECT_EQ(6, Cell(0, 0).PowerUp);
-    answers = {QMessageBox::No};
-    SelectLevel("level1.txt");
-    EXPECT_EQ(1, Cell(0, 0).Brick);
+    ClickCell(2, 0);
+    EXPECT_EQ(10, Cell(2, 0).Brick);
+    EXPECT_EQ(6, Cell(2, 0).PowerUp);
+    EXPECT_EQ(1, errors.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bitmaps, BrokenBitmapTest,
-                         ::testing::Values(BrokenBitmapCase{"missing", "editor/images/brick003.bmp",
-                                                            false, "No such file or directory"},
-                                           BrokenBitmapCase{"cut", "editor/images/pu_vio.bmp", true,
-                                                            "cut short"}));
+INSTANTIATE_TEST_SUITE_P(
+    Bitmaps, BrokenBitmapTest,
+    ::testing::Values(BrokenBitmapCase{"missing",
+                                       "editor/images/brick003.bmp",
+                                       false,
+                                       "No such file or directory",
+                                       "..3.",
+                                       {0, 0}},
+                      BrokenBitmapCase{
+                          "cut", "editor/images/pu_vio.bmp", true, "cut short", "..1E", {7, 7}}));
 
 // A FIFO in place of a picture would block the editor in its open for good;
 // it is refused at once like any picture that cannot be read.
@@ -100,15 +114,18 @@ TEST_F(ErrorDisplayTest, PicturesThatAreNoFilesAreRefusedWithoutWaiting)
     ASSERT_EQ(1, errors.size());
     EXPECT_TRUE(errors[0].contains("editor/images/brick003.bmp")) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("Not a regular file")) << errors[0].toStdString();
-    EXPECT_EQ(9, form->tbBricks->actions().size());
+    EXPECT_EQ(10, form->tbBricks->actions().size());
 
-    // The skin's picture falls back to the default set's.
+    // The skin's picture falls back to the default set's, and the status
+    // bar says so.
     SelectLevel("level1.txt");
     Choose(form->cbSkin, "Game: neon");
     const QImage shot = form->dgrdField->grab().toImage();
     EXPECT_EQ(QColor(Qt::red),
               shot.pixelColor(form->dgrdField->CellRect(0, 0).topLeft() + QPoint(2, 2)));
     EXPECT_EQ(1, errors.size());
+    const QString status = form->statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains("data/images/neon/brick001.png")) << status.toStdString();
 }
 
 TEST_F(ErrorDisplayTest, MissingToolbarPictureIsReportedAndTheWindowWorks)

@@ -87,16 +87,17 @@ TEST_F(LevelManagementTest, DuplicatingSavesChangesFirst)
     EXPECT_FALSE(form->isWindowModified());
 }
 
-TEST_F(LevelManagementTest, DeletingTheLevelInTheGridDropsItsChanges)
+TEST_F(LevelManagementTest, DeletingTheChangedLevelInTheGridAsksAboutItsChangesFirst)
 {
     OpenThreeLevels();
     SelectLevel("level3.txt");
     ClickCell(1, 0); // nothing chosen: no change
     Click(BrickButton(0));
     ClickCell(1, 0);
-    answers = {QMessageBox::Yes};
+    answers = {QMessageBox::No, QMessageBox::Yes};
     form->menDeleteLevel->trigger();
-    EXPECT_EQ(QStringList{"Delete the level level3.txt?"}, questions);
+    EXPECT_EQ((QStringList{"Level changed, save changes to disk?", "Delete the level level3.txt?"}),
+              questions);
     EXPECT_EQ("12", Order());
     EXPECT_EQ("level2.txt", SelectedCaption());
     EXPECT_FALSE(std::filesystem::exists(work.File("data/levels/level3.txt")));

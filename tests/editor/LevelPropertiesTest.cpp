@@ -78,7 +78,7 @@ TEST_F(LevelPropertiesTest, CheckerFollowsThePaintingAndShowsTheCell)
               Problems());
 
     // Wall in a brick at (3, 1): fixed bricks left, right and below it.
-    Click(PowerUpButton(0));
+    Click(form->Palettes->btnNoPowerUp);
     Drag({{2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {4, 1}, {4, 0}});
     Click(BrickButton(0));
     ClickCell(3, 1);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,6 +67,9 @@ MainFormTest::MainFormTest()
     std::filesystem::create_directories(work.File("program/data/levels"));
     programFolder = QString::fromStdString(work.File("program")) + QLatin1Char('/');
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(work.File("xdg-data")));
+    // The window keeps its layout in the test's folder, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(work.File("settings")));
     TEditorApplication::SetErrorDisplay([this](const QString& message) { errors << message; });
 }
 
@@ -163,21 +167,27 @@ void MainFormTest::ClickCell(int column, int row) const
                       form->dgrdField->CellRect(column, row).center());
 }
 
-void MainFormTest::Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const
+void MainFormTest::ClickCell(int column, int row, Qt::MouseButton button) const
+{
+    QTest::mouseClick(form->dgrdField, button, {}, form->dgrdField->CellRect(column, row).center());
+}
+
+void MainFormTest::Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held,
+                         Qt::MouseButton button) const
 {
     const QPointF point = form->dgrdField->CellRect(column, row).center();
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point), button, held,
-                      Qt::NoModifier);
+    QMouseEvent event(type, point, form->dgrdField->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
     QApplication::sendEvent(form->dgrdField, &event);
 }
 
-void MainFormTest::Drag(const std::vector<std::pair<int, int>>& cells) const
+void MainFormTest::Drag(const std::vector<std::pair<int, int>>& cells, Qt::MouseButton button) const
 {
-    Mouse(QEvent::MouseButtonPress, cells.front().first, cells.front().second, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonPress, cells.front().first, cells.front().second, button, button);
     for (size_t i = 1; i < cells.size(); ++i)
-        Mouse(QEvent::MouseMove, cells[i].first, cells[i].second, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, cells.back().first, cells.back().second, Qt::NoButton);
+        Mouse(QEvent::MouseMove, cells[i].first, cells[i].second, button);
+    Mouse(QEvent::MouseButtonRelease, cells.back().first, cells.back().second, Qt::NoButton,
+          button);
 }
 
 void MainFormTest::SelectLevel(const QString& caption) const

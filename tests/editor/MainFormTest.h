@@ -88,10 +88,15 @@ protected:
     static QToolButton* ButtonWithHint(const QToolBar* toolBar, const QString& hint);
     void Click(QToolButton* button) const;
     void ClickCell(int column, int row) const;
-    // A mouse event on the grid at a cell's centre, as a drag sends them.
-    void Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held) const;
+    // A mouse event on the grid at a cell's centre, as a drag sends them;
+    // button is the one pressed or released.
+    void Mouse(QEvent::Type type, int column, int row, Qt::MouseButtons held,
+               Qt::MouseButton button = Qt::LeftButton) const;
     // A press, moves over the cells and a release: one stroke.
-    void Drag(const std::vector<std::pair<int, int>>& cells) const;
+    void Drag(const std::vector<std::pair<int, int>>& cells,
+              Qt::MouseButton button = Qt::LeftButton) const;
+    // A click of that button on the cell.
+    void ClickCell(int column, int row, Qt::MouseButton button) const;
     // Clicks the list item with this caption.
     void SelectLevel(const QString& caption) const;
     // Chooses the entry with this text, as a click in the box does.

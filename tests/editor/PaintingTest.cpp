@@ -1,6 +1,7 @@
 #include "EditorFixtures.h"
 #include "MainFormTest.h"
 #include "TDrawGrid.h"
+#include "TPalettePanel.h"
 #include "TToolBar.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <set>
 #include <utility>
@@ -45,12 +47,16 @@ TEST_F(PaintingTest, PalettesHoldOneHintedButtonPerEntry)
         EXPECT_FALSE(BrickButton(i)->isChecked());
 }
 
-TEST_F(PaintingTest, PaletteButtonsChooseAndDeselect)
+// Clicking the chosen entry keeps it chosen, so a drag never paints
+// nothing by surprise; "None" unchooses.
+TEST_F(PaintingTest, PaletteButtonsChooseAndNoneUnchooses)
 {
     Open();
+    EXPECT_TRUE(form->Palettes->btnNoBrick->isChecked());
     Click(BrickButton(0));
     EXPECT_EQ(1, form->SelectedBrick);
     EXPECT_TRUE(BrickButton(0)->isChecked());
+    EXPECT_FALSE(form->Palettes->btnNoBrick->isChecked());
 
     Click(BrickButton(9));
     EXPECT_EQ(10, form->SelectedBrick);
@@ -60,11 +66,16 @@ TEST_F(PaintingTest, PaletteButtonsChooseAndDeselect)
     Click(PowerUpButton(1));
     EXPECT_EQ(2, form->SelectedPowerUp);
     EXPECT_EQ(10, form->SelectedBrick);
-    EXPECT_TRUE(BrickButton(9)->isChecked());
 
     Click(BrickButton(9));
+    EXPECT_EQ(10, form->SelectedBrick);
+    EXPECT_TRUE(BrickButton(9)->isChecked());
+
+    Click(form->Palettes->btnNoBrick);
+    Click(form->Palettes->btnNoBrick);
     EXPECT_EQ(0, form->SelectedBrick);
     EXPECT_FALSE(BrickButton(9)->isChecked());
+    EXPECT_TRUE(form->Palettes->btnNoBrick->isChecked());
     EXPECT_EQ(2, form->SelectedPowerUp);
     EXPECT_TRUE(PowerUpButton(1)->isChecked());
 }
@@ -124,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintCase{"power-up alone on a brick", -1, 2, false, 1, {5, 3}, true},
                       PaintCase{"nothing chosen", -1, -1, false, 1, {5, 1}, false},
                       PaintCase{"erase a brick", 1, 1, true, 1, {0, 0}, true},
-                      PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, true}));
+                      PaintCase{"erase an empty cell", -1, -1, true, 0, {0, 0}, false}));
 
 TEST_F(PaintingTest, DraggingPaintsEveryCellPassed)
 {
@@ -142,22 +153,88 @@ TEST_F(PaintingTest, DraggingPaintsEveryCellPassed)
     EXPECT_EQ(2, form->dgrdField->Row());
 }
 
-TEST_F(PaintingTest, KeyboardSelectionPaints)
+// The arrow keys only move the cursor, also after a problem was clicked;
+// Space and Return paint the cursor's cell, Delete erases it.
+TEST_F(PaintingTest, KeysMoveTheCursorAndPaintOnlyWhenAsked)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"5.5.", "", "", "", "", "", "", "", "", "5."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(BrickButton(0));
+    form->dgrdField->FocusCell(0, 0);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Up,
+                        Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp})
+        QTest::keyClick(form->dgrdField, key);
+    EXPECT_EQ((Cells{{0, 0}, {1, 0}, {0, 9}}), BrickCells());
+    EXPECT_EQ(5, Cell(1, 0).Brick);
+    EXPECT_FALSE(form->Level.Modified);
+    EXPECT_EQ(0, form->UndoStack->count());
+
+    QTest::keyClick(form->dgrdField, Qt::Key_Right);
+    QTest::keyClick(form->dgrdField, Qt::Key_Space);
+    QTest::keyClick(form->dgrdField, Qt::Key_Down);
+    QTest::keyClick(form->dgrdField, Qt::Key_Return);
+    QTest::keyClick(form->dgrdField, Qt::Key_PageDown);
+    QTest::keyClick(form->dgrdField, Qt::Key_Left);
+    QTest::keyClick(form->dgrdField, Qt::Key_Delete);
+    EXPECT_EQ((Cells{{0, 0}, {1, 0}, {1, 1}}), BrickCells());
+    EXPECT_EQ(1, Cell(1, 0).Brick);
+    EXPECT_EQ(3, form->UndoStack->count());
+}
+
+struct MouseButtonCase {
+    const char* title;
+    Qt::MouseButton button;
+    TLevelCell expected; // of the cell (1, 0), which holds brick 5 with power-up 1
+    int brick;           // chosen afterwards
+    int powerUp;
+};
+
+class MouseButtonTest : public PaintingTest,
+                        public ::testing::WithParamInterface<MouseButtonCase> {};
+
+TEST_P(MouseButtonTest, PaintsErasesOrPicks)
+{
+    const MouseButtonCase& c = GetParam();
+    WriteLevel("level1.txt", CanonicalLevel({"..5S"}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(BrickButton(2));
+    ClickCell(1, 0, c.button);
+    EXPECT_EQ(c.expected.Brick, Cell(1, 0).Brick);
+    EXPECT_EQ(c.expected.PowerUp, Cell(1, 0).PowerUp);
+    EXPECT_EQ(c.brick, form->SelectedBrick);
+    EXPECT_EQ(c.powerUp, form->SelectedPowerUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MouseButtonTest,
+                         ::testing::Values(MouseButtonCase{"Left", Qt::LeftButton, {3, 1}, 3, 0},
+                                           MouseButtonCase{"Right", Qt::RightButton, {0, 0}, 3, 0},
+                                           MouseButtonCase{
+                                               "Middle", Qt::MiddleButton, {5, 1}, 5, 1}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+// The pointer reports only some of the cells it crosses when moved fast:
+// the cells between are painted all the same.
+TEST_F(PaintingTest, FastDragLeavesNoGaps)
 {
     Open();
     Click(BrickButton(0));
-    ClickCell(0, 0);
-    QTest::keyClick(form->dgrdField, Qt::Key_Right);
-    QTest::keyClick(form->dgrdField, Qt::Key_Right);
-    QTest::keyClick(form->dgrdField, Qt::Key_Down);
-    QTest::keyClick(form->dgrdField, Qt::Key_End);
-    Click(BrickButton(0));
-    QTest::keyClick(form->dgrdField, Qt::Key_Up);
-    QTest::keyClick(form->dgrdField, Qt::Key_Up); // at the top: no move
+    Drag({{0, 0}, {6, 0}, {6, 3}});
+    Drag({{10, 0}, {13, 3}}, Qt::LeftButton);
+    Cells expected;
+    for (int column = 0; column <= 6; ++column)
+        expected.insert({column, 0});
+    for (int row = 1; row <= 3; ++row)
+        expected.insert({6, row});
+    for (int step = 0; step <= 3; ++step)
+        expected.insert({10 + step, step});
+    EXPECT_EQ(expected, BrickCells());
+    EXPECT_EQ(2, form->UndoStack->count());
 
-    EXPECT_EQ((Cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {19, 1}}), BrickCells());
-    EXPECT_EQ(19, form->dgrdField->Col());
-    EXPECT_EQ(0, form->dgrdField->Row());
+    Drag({{0, 0}, {6, 0}}, Qt::RightButton);
+    EXPECT_EQ(0, Cell(3, 0).Brick);
+    EXPECT_EQ(1, Cell(6, 1).Brick);
 }
 
 TEST_F(PaintingTest, GridDrawsBricksStretchedAndPowerUpsAtTheirOffset)
@@ -181,25 +258,6 @@ TEST_F(PaintingTest, GridDrawsBricksStretchedAndPowerUpsAtTheirOffset)
               shot.pixelColor(powerUpOnly.topLeft()));
     const QRect empty = form->dgrdField->CellRect(5, 5);
     EXPECT_EQ(form->dgrdField->palette().color(QPalette::Base), shot.pixelColor(empty.center()));
-}
-
-TEST_F(PaintingTest, NewLevelDropsEditsWithoutAsking)
-{
-    WriteLevel("level1.txt", CanonicalLevel({"1S"}, "Name"));
-    Open();
-    SelectLevel("level1.txt");
-    Click(BrickButton(2));
-    ClickCell(4, 4);
-    Click(form->btnNewLevel);
-
-    EXPECT_TRUE(questions.isEmpty());
-    EXPECT_TRUE(BrickCells().empty());
-    EXPECT_TRUE(form->Level.Valid);
-    EXPECT_FALSE(form->Level.Modified);
-    EXPECT_TRUE(form->Level.FileName.isEmpty());
-    EXPECT_EQ("", form->Level.Name);
-    EXPECT_EQ("Level: New one", form->labLevel->text());
-    EXPECT_EQ(CanonicalLevel({"1S"}, "Name"), TempDir::Read(work.File("data/levels/level1.txt")));
 }
 
 } // namespace

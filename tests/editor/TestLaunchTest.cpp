@@ -71,6 +71,21 @@ TEST_F(TestLaunchTest, StartsTheGameOnTheTestFile)
     EXPECT_FALSE(std::filesystem::exists(given.parent_path()));
 }
 
+// The result of one level's test is not left beside another level.
+TEST_F(TestLaunchTest, ResultGoesWithTheLevel)
+{
+    WriteGame(StandIn);
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    WriteLevel("level2.txt", CanonicalLevel({"2."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(form->btnExec);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return form->labCheck->text().startsWith("Level not cleared"); }, 20000));
+    SelectLevel("level2.txt");
+    EXPECT_EQ("", form->labCheck->text());
+}
+
 TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
 {
     WriteGame("#!/bin/sh\necho 'test-level result=won'\nexit 3\n");

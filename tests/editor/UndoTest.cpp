@@ -135,6 +135,7 @@ TEST_F(UndoTest, NewLevelIsAStep)
 {
     OpenLevel1();
     ClickCell(1, 0);
+    answers = {QMessageBox::No};
     Click(form->btnNewLevel);
     EXPECT_EQ("......", Row0());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
@@ -151,7 +152,7 @@ TEST_F(UndoTest, NewLevelIsAStep)
     Key(Qt::Key_Y);
     EXPECT_EQ("......", Row0());
     EXPECT_EQ("Level: New one", form->labLevel->text());
-    EXPECT_TRUE(questions.isEmpty()) << ::testing::PrintToString(questions);
+    EXPECT_EQ(1, questions.size()) << ::testing::PrintToString(questions);
 }
 
 } // namespace
