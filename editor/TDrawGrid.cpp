@@ -22,7 +22,7 @@ TDrawGrid::TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QW
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFixedSize(SizeAt(scale));
 }
 
 QRect TDrawGrid::CellRect(int column, int row) const
@@ -49,9 +49,15 @@ QPoint TDrawGrid::MouseCoord(QPoint point) const
     return {column, row};
 }
 
+QSize TDrawGrid::SizeAt(int factor) const
+{
+    return {colCount * (colWidth * factor + GridLineWidth),
+            rowCount * (rowHeight * factor + GridLineWidth)};
+}
+
 QSize TDrawGrid::sizeHint() const
 {
-    return {colCount * (colWidth + GridLineWidth), rowCount * (rowHeight + GridLineWidth)};
+    return SizeAt(scale);
 }
 
 QSize TDrawGrid::minimumSizeHint() const
@@ -59,17 +65,15 @@ QSize TDrawGrid::minimumSizeHint() const
     return sizeHint();
 }
 
-void TDrawGrid::resizeEvent(QResizeEvent* event)
+void TDrawGrid::SetScale(int factor)
 {
-    const int across = (width() / colCount - GridLineWidth) / colWidth;
-    const int down = (height() / rowCount - GridLineWidth) / rowHeight;
-    const int fitting = std::max(1, std::min(across, down));
-    if (fitting != scale) {
-        scale = fitting;
-        update();
-        emit ScaleChanged(scale);
-    }
-    QWidget::resizeEvent(event);
+    factor = std::max(1, factor);
+    if (factor == scale)
+        return;
+    scale = factor;
+    setFixedSize(SizeAt(scale));
+    update();
+    emit ScaleChanged(scale);
 }
 
 void TDrawGrid::SetSelection(const QRect& cells)

@@ -22,8 +22,12 @@ public:
     // The cursor's cell.
     int Col() const { return col; }
     int Row() const { return row; }
-    // The whole factor the cells are drawn at (1: their first size).
+    // The whole factor the cells are drawn at (1: their first size); the
+    // grid takes the size of its cells at that factor.
     int Scale() const { return scale; }
+    void SetScale(int factor);
+    // The grid's size at a factor.
+    QSize SizeAt(int factor) const;
 
     // The cell's area without the grid lines to its right and below.
     QRect CellRect(int column, int row) const;
@@ -54,12 +58,11 @@ signals:
     void CursorMoved(int column, int row);
     // A key the grid does not use for moving the cursor.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // The factor of the cells changed with the widget's size.
+    // The factor of the cells changed.
     void ScaleChanged(int scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -373,9 +373,7 @@ void TMainForm::ArrangePanels()
     properties->addWidget(Pictures->cbSkin);
     properties->addStretch(1);
 
-    // The grid takes the room the window gives; its cells grow with it.
     Panel3 = CreatePanel(QStringLiteral("Panel3"));
-    Panel3->setMinimumHeight(207);
     auto* grid = new QVBoxLayout(Panel3);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -402,10 +400,13 @@ void TMainForm::ArrangePanels()
     auto* column = new QVBoxLayout(Panel1);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(Panel3, 1);
+    column->addWidget(Panel3);
     column->addWidget(Panel4);
     column->addWidget(Panel6);
     column->addWidget(Panel7);
+    column->addStretch(1);
+    // The grid and the palettes grow with the room the column gets.
+    Panel1->installEventFilter(this);
 
     splMain = new QSplitter(Qt::Horizontal);
     splMain->setObjectName(QStringLiteral("splMain"));
@@ -417,6 +418,32 @@ void TMainForm::ArrangePanels()
     splMain->setSizes({150, 621, 200});
     setCentralWidget(splMain);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        FitGrid();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FitGrid()
+{
+    TDrawGrid* grid = Grid->dgrdField;
+    const int scale = grid->Scale();
+    // What the column holds besides the grid, and how much of it grows.
+    const int others = Panel1->layout()->sizeHint().height() - grid->SizeAt(scale).height();
+    // The palettes grow by a brick's and a power-up's picture height.
+    constexpr int PaletteGrowth = 9 + 11;
+    int fitting = 1;
+    for (int factor = 2;; ++factor) {
+        const QSize needed = grid->SizeAt(factor);
+        const int height = others + needed.height() + PaletteGrowth * (factor - scale);
+        if (needed.width() > Panel1->width() || height > Panel1->height())
+            break;
+        fitting = factor;
+    }
+    grid->SetScale(fitting);
 }
 
 void TMainForm::RestoreLayout()

@@ -93,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadMenuPictures();
@@ -108,6 +109,9 @@ private:
     // The window's size and place and the splitter's, as the designer left
     // them last time.
     void RestoreLayout();
+    // The largest whole factor at which the grid, the palettes and the
+    // properties under it fit the room of their column.
+    void FitGrid();
     void SaveLayout() const;
     // Moves and if need be shrinks the window into the available screen.
     void FitOnScreen();

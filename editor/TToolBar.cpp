@@ -42,7 +42,7 @@ void TToolBar::Scale(int factor)
 
 void TToolBar::AddButton(QToolButton* button, int imageIndex)
 {
-    if (images)
+    if (images && imageIndex >= 0)
         button->setIcon(images->Icon(imageIndex));
     button->setIconSize(iconSize());
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -13,7 +13,8 @@ public:
 
     // The list the buttons' pictures come from; it must outlive the toolbar.
     void SetImages(const TImageList* images);
-    // Places a button at the right end with the picture of that index.
+    // Places a button at the right end with the picture of that index (a
+    // negative one keeps the button's own picture).
     void AddButton(QToolButton* button, int imageIndex);
     void AddSeparator(int width);
     // Draws the pictures factor times their size, the buttons growing
