@@ -48,7 +48,9 @@ GAME
 }
 
 start_editor() {
-    ./tarvedit >editor-stdout.txt 2>&1 &
+    # The editor keeps its window's size between runs: here in the scratch
+    # folder, so every flow starts from the same layout.
+    XDG_CONFIG_HOME=$PWD/config ./tarvedit >editor-stdout.txt 2>&1 &
     EDITOR_PID=$!
     editor=$(window_of "$EDITOR_PID") || fail "no editor window"
     eval "$(xdotool getwindowgeometry --shell "$editor")"
@@ -62,7 +64,7 @@ click() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 0.3
 }
-cell_x() { echo $((150 + 31 * $1 + 15)); }
+cell_x() { echo $((154 + 31 * $1 + 15)); }
 cell_y() { echo $((61 + 19 * $1 + 9)); }
 cell() {
     click "$(cell_x "$1")" "$(cell_y "$2")"
@@ -81,7 +83,20 @@ drag_row() {
     xdotool mouseup 1
     sleep 0.3
 }
-first_brick() { click 226 264; }
+first_brick() { click 280 264; }
+second_brick() { click 303 264; }
+# One stroke from a cell to another (column, row each), through the cells
+# between them on the way.
+drag_cells() {
+    xdotool mousemove $((X + $(cell_x "$1"))) $((Y + $(cell_y "$2"))) mousedown 1
+    sleep 0.05
+    xdotool mousemove $((X + $(cell_x "$3"))) $((Y + $(cell_y "$2")))
+    sleep 0.05
+    xdotool mousemove $((X + $(cell_x "$3"))) $((Y + $(cell_y "$4")))
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.3
+}
 keys() {
     xdotool key "$@"
     sleep 0.4
