@@ -41,6 +41,8 @@ const std::vector<const char*>& Lines()
         "                    Faster; default Fast)",
         "  --test-level=FILE play FILE once, as the level editor does, and print how",
         "                    it ended",
+        "  --play-music=FILE play the track FILE of data/music/ once, as the level",
+        "                    editor does to let you listen to it",
         "  --fps             show the frame rate during play",
         "  -h, --help        show this text and stop",
         "",

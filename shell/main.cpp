@@ -3,9 +3,11 @@
 // caught. A failure that ends the program is written to the log and to
 // standard error, and the program then ends with status 1. A run that checks
 // a level (RunMode) does so headless instead (LevelCheck) and ends with the
-// check's status. A command line it does not understand ends it with status
-// 2 before anything starts.
+// check's status; with "--play-music" it plays a track for the level
+// editor (MusicPreview). A command line it does not understand ends it with
+// status 2 before anything starts.
 #include "LevelCheck.h"
+#include "MusicPreview.h"
 #include "TarvolinApp.h"
 #include "fwLog.h"
 
@@ -37,6 +39,8 @@ int ReportStart(SDLApp& app, const char* text)
 
 int main(int argc, char** argv)
 {
+    if (const char* track = MusicPreview::Requested(argc, argv))
+        return MusicPreview::Run(track);
     const std::string folderProblem = SDLApp::PrepareFolders();
     TarvolinApp app;
     theLog.Write("starting application");
