@@ -14,6 +14,7 @@
 #include "TLevelSetsMenu.h"
 #include "TListView.h"
 #include "TMainFormShared.h"
+#include "TMusicPlayer.h"
 #include "TPalettePanel.h"
 #include "TPropertiesPanel.h"
 #include "TToolBar.h"
@@ -181,6 +182,7 @@ void TMainForm::CreateParts()
     Sets = std::make_unique<TLevelSetsMenu>(
         LevelsFolder, shippedShared, QString::fromStdString(LevelSets::Root()), *Levels, *Document);
     Runs = std::make_unique<TGameRunsPanel>(programFolder, Document->Level, this);
+    Music = std::make_unique<TMusicPlayer>(programFolder);
 
     Levels->ConfirmSave = [this] { return ConfirmSave(); };
     Levels->AskConfirmation = [this](const QString& text) { return AskConfirmation(text); };
@@ -189,6 +191,11 @@ void TMainForm::CreateParts()
     Sets->NewLevel = [this] { NewLevel(); };
     connect(Sets.get(), &TLevelSetsMenu::SetChanged, this, &TMainForm::UpdateTitle);
     Runs->ShowMessage = [this](const QString& text) { ShowMessage(text); };
+    Music->ShowMessage = [this](const QString& text) { ShowMessage(text); };
+    Music->Track = [this] { return QString::fromStdString(Document->Level.Name); };
+    // Another track, or another level, ends the listening.
+    connect(Document.get(), &TLevelDocument::Changed, Music.get(),
+            [this] { Music->FollowTrack(QString::fromStdString(Document->Level.Name)); });
     connect(Document.get(), &TLevelDocument::Changed, this, &TMainForm::UpdateTitle);
     connect(Document.get(), &TLevelDocument::Changed, Runs.get(), &TGameRunsPanel::LevelChanged);
     connect(Document.get(), &TLevelDocument::Replaced, Runs.get(), &TGameRunsPanel::ClearResult);
@@ -368,6 +375,7 @@ void TMainForm::ArrangePanels()
     musicCaption->setFixedWidth(61);
     properties->addWidget(musicCaption);
     properties->addWidget(Properties->cbMusic);
+    properties->addWidget(Music->btnPlayMusic);
     properties->addSpacing(12);
     properties->addWidget(new QLabel(QStringLiteral("Pictures")));
     properties->addWidget(Pictures->cbSkin);

@@ -30,6 +30,7 @@ class TLevelDocument;
 class TLevelListPanel;
 class TLevelPictures;
 class TLevelSetsMenu;
+class TMusicPlayer;
 class TPalettePanel;
 class TPropertiesPanel;
 class TToolBar;
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<TLevelListPanel> Levels;
     std::unique_ptr<TLevelSetsMenu> Sets;
     std::unique_ptr<TGameRunsPanel> Runs;
+    std::unique_ptr<TMusicPlayer> Music;
 
     TToolBar* tbMain = nullptr;
     QToolButton* btnNewLevel = nullptr;

@@ -1,7 +1,10 @@
 #include "EditorFixtures.h"
 #include "MainFormTest.h"
+#include "TMusicPlayer.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
@@ -84,6 +87,41 @@ TEST_F(TestLaunchTest, ResultGoesWithTheLevel)
         [this] { return form->labCheck->text().startsWith("Level not cleared"); }, 20000));
     SelectLevel("level2.txt");
     EXPECT_EQ("", form->labCheck->text());
+}
+
+// Listening to the track: the game plays it until the button, another
+// track or the game's own end stops it; what it could not play is shown.
+TEST_F(TestLaunchTest, TheTrackIsPlayedByTheGameUntilStopped)
+{
+    WriteGame("#!/bin/sh\n"
+              "echo \"$@\" >>music.txt\n"
+              "while :; do sleep 0.1; done\n");
+    for (const char* track : {"calm.xm", "drive.xm"})
+        work.Write(std::string("data/music/") + track, "module");
+    Open();
+    QToolButton* play = form->Music->btnPlayMusic;
+    auto playing = [this] { return form->Music->Playing(); };
+
+    Click(play);
+    EXPECT_TRUE(play->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !TempDir::Read(work.File("program/music.txt")).empty(); }, 20000));
+    EXPECT_EQ("--play-music=calm.xm\n", TempDir::Read(work.File("program/music.txt")));
+    Click(play);
+    EXPECT_FALSE(playing());
+    EXPECT_FALSE(play->isChecked());
+
+    Click(play);
+    ASSERT_TRUE(playing());
+    Choose(form->cbMusic, "drive.xm");
+    EXPECT_FALSE(playing());
+    EXPECT_FALSE(play->isChecked());
+
+    WriteGame("#!/bin/sh\necho 'tarvolin: cannot play data/music/drive.xm: broken' >&2\nexit 1\n");
+    Click(play);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !playing(); }, 20000));
+    EXPECT_FALSE(play->isChecked());
+    EXPECT_EQ(QStringList{"tarvolin: cannot play data/music/drive.xm: broken"}, messages);
 }
 
 TEST_F(TestLaunchTest, GameEndingWithoutAResultSaysSo)
