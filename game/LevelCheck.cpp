@@ -7,10 +7,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,8 +163,12 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, con
 
     LevelRunner runner(field, app, &stopSignal);
     runner.SetBallSpeed(speed);
-    for (int k = 1; k <= runs; ++k) {
-        const time_t start = LevelRunner::StartTime(k - 1);
+    // Start times can lead to the very same game; only different runs count,
+    // from as many more start times as it takes, within a bound for a level
+    // that plays the same whatever the start.
+    std::vector<LevelRunner::Run> played;
+    for (int index = 0; int(played.size()) < runs && index < runs * TriesPerRun; ++index) {
+        const time_t start = LevelRunner::StartTime(index);
         LevelRunner::Run run;
         if (!runner.Play(fileName, start, run))
             return Error(out, "cannot read the level " + field.NamedLevelPath(fileName));
@@ -173,10 +179,13 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, con
             Error(out, std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
             return StoppedStatus + signal;
         }
+        if (std::find(played.begin(), played.end(), run) != played.end())
+            continue;
+        played.push_back(run);
         std::fprintf(out,
                      "check run=%d start=%lld result=%s time=%.1f hits=%d untouched=%d "
                      "since-hit=%.1f\n",
-                     k, static_cast<long long>(start), ResultName(run.result),
+                     int(played.size()), static_cast<long long>(start), ResultName(run.result),
                      LevelRunner::Seconds(run.steps), run.hits, run.untouched,
                      LevelRunner::Seconds(run.stepsSinceHit));
         // The editor shows its progress as the lines come.

@@ -2,8 +2,10 @@
 // "--check-runs=N" (and "--check-speed=NAME", a ball speed's name: Classic,
 // Fast or Faster; the game's default when not given) plays FILE (a name in
 // "data/levels/", or a path with a "/", as for "--level") with the computer
-// player on game time from N start times (LevelRunner) and prints one line
-// per run on standard output:
+// player on game time until N different runs have been played, each from a
+// start time of its own (LevelRunner; a start that plays the very same game
+// as an earlier one does not count), and prints one line per run on standard
+// output:
 //
 //     check run=1 start=1000 result=cleared time=62.5 hits=40 untouched=0 since-hit=0.2
 //
@@ -11,8 +13,9 @@
 // time); time the game seconds the run took; hits the hits the level's
 // breakable bricks took; untouched the breakable bricks never hit; since-hit
 // the game seconds since a ball last hit a brick that can break or a ball was
-// served. A level that cannot be read, or options that do not make a check,
-// give the one line "check error <text>".
+// served. A level that plays the same game from every start time gets fewer
+// lines after TriesPerRun * N start times. A level that cannot be read, or
+// options that do not make a check, give the one line "check error <text>".
 //
 // It runs headless whatever the environment says: SDL's dummy video and
 // audio drivers, so no window opens and no sound plays. SIGTERM and SIGINT
@@ -27,6 +30,9 @@ class LevelCheck {
 public:
     static constexpr int DefaultRuns = 5;
     static constexpr int MostRuns = 1000;
+    // Start times tried per run asked before a level that keeps playing
+    // the same game is left with fewer different runs.
+    static constexpr int TriesPerRun = 4;
     // The status of a check a signal stopped, before the signal's number.
     static constexpr int StoppedStatus = 128;
 

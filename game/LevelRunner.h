@@ -30,6 +30,9 @@ public:
         int untouched = 0;
         // Steps since a ball last hit a brick that can break.
         int stepsSinceHit = 0;
+
+        // The same outcome: as good as the same game.
+        bool operator==(const Run&) const = default;
     };
 
     // Game time of a Step: the main loop's frame.

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ void MakeData(const TempDir& dir)
         fs::create_directory_symlink(shipped / folder, dir.Path() / "data" / folder);
     // One row of one-hit bricks: every climb of the ball breaks one.
     dir.Write("data/levels/row.lvl", Level({"33333333333333333333"}));
+    fs::copy_file(shipped / "levels" / "level1.txt", dir.File("data/levels/level1.txt"));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -115,12 +117,19 @@ TEST_P(CheckLevelRunsTest, PrintsOneLinePerRun)
 
     const std::vector<std::string> lines = Lines(game.Output());
     ASSERT_EQ(size_t(c.runs), lines.size()) << c.name << ": " << game.Output();
+    // Every run a game of its own: no two from one start time, nor two with
+    // the same outcome.
+    std::set<std::string> outcomes;
+    long lastStart = -1;
     for (int k = 1; k <= c.runs; ++k) {
         const std::string& line = lines[k - 1];
         RunLine run;
         ASSERT_TRUE(ReadRunLine(line, run)) << c.name << ": " << line;
         EXPECT_EQ(k, run.run) << line;
-        EXPECT_EQ(long(LevelRunner::StartTime(k - 1)), run.start) << line;
+        EXPECT_GT(run.start, lastStart) << line;
+        lastStart = run.start;
+        EXPECT_TRUE(outcomes.insert(line.substr(line.find(" result="))).second)
+            << c.name << ": the same run twice: " << line;
         EXPECT_EQ(std::string(c.result), run.result) << c.name << ": " << line;
         EXPECT_EQ(c.hits, run.hits) << c.name << ": " << line;
         EXPECT_EQ(c.untouched, run.untouched) << c.name << ": " << line;
@@ -149,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                              .result = "cleared",
                              .runs = 1,
                              .hits = 20,
+                             .untouched = 0},
+                    // At the classic pace, five start times play one game
+                    // twice (the fifth as the first).
+                    RunsCase{.name = "different runs",
+                             .arguments = {"--check-level=level1.txt", "--check-speed=classic"},
+                             .result = "cleared",
+                             .runs = 5,
+                             .hits = 42,
                              .untouched = 0},
                     RunsCase{.name = "runs as told",
                              .arguments = {"--check-level=row.lvl", "--check-runs=2"},
