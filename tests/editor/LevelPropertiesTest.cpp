@@ -90,7 +90,15 @@ TEST_F(LevelPropertiesTest, CheckerFollowsThePaintingAndShowsTheCell)
     emit form->lvProblems->itemClicked(form->lvProblems->item(0));
     EXPECT_EQ(3, form->dgrdField->Col());
     EXPECT_EQ(1, form->dgrdField->Row());
+    EXPECT_EQ(QPoint(3, 1), form->dgrdField->Marked());
     EXPECT_EQ(1, Cell(3, 1).Brick); // selected, not painted over
+    // The cursor keys move on from there without painting.
+    QTest::keyClick(form->dgrdField, Qt::Key_Right);
+    QTest::keyClick(form->dgrdField, Qt::Key_Right);
+    EXPECT_EQ(10, Cell(4, 1).Brick);
+    EXPECT_EQ(0, Cell(5, 1).Brick);
+    form->lvProblems->setCurrentRow(1);
+    EXPECT_EQ(QPoint(7, 4), form->dgrdField->Marked());
 }
 
 TEST_F(LevelPropertiesTest, SkinsShowTheGamesPictures)
