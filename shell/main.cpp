@@ -3,11 +3,13 @@
 // caught. A failure that ends the program is written to the log and to
 // standard error, and the program then ends with status 1. A run that checks
 // a level (RunMode) does so headless instead (LevelCheck) and ends with the
-// check's status; with "--play-music" it plays a track for the level
-// editor (MusicPreview). A command line it does not understand ends it with
-// status 2 before anything starts.
+// check's status; on the desktop, with "--play-music" it plays a track for
+// the level editor (MusicPreview). A command line it does not understand ends
+// it with status 2 before anything starts.
 #include "LevelCheck.h"
+#ifdef TARVOLIN_MUSIC_PREVIEW
 #include "MusicPreview.h"
+#endif
 #include "TarvolinApp.h"
 #include "fwLog.h"
 
@@ -39,8 +41,10 @@ int ReportStart(SDLApp& app, const char* text)
 
 int main(int argc, char** argv)
 {
+#ifdef TARVOLIN_MUSIC_PREVIEW
     if (const char* track = MusicPreview::Requested(argc, argv))
         return MusicPreview::Run(track);
+#endif
     const std::string folderProblem = SDLApp::PrepareFolders();
     TarvolinApp app;
     theLog.Write("starting application");
