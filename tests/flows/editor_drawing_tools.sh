@@ -47,13 +47,13 @@ cmp "$level" expected.lvl || { diff "$level" expected.lvl >&2; fail "the saved l
 
 keys F8
 for _ in $(seq 80); do
-    grep -q -- '--check-level=check.lvl' calls.txt 2>/dev/null && [ -f data/levels/check.lvl ] && break
+    grep -q -- '--check-level=/.*/check.lvl' calls.txt 2>/dev/null && [ -f checked.lvl ] && break
     sleep 0.1
 done
-grep -qx -- "--check-level=check.lvl --check-runs=5" calls.txt || fail "no check started"
+grep -qx -- "--check-level=/.*/check.lvl --check-runs=5" calls.txt || fail "no check started"
 sleep 3
 shot checked.png
-cmp -s data/levels/check.lvl "$level" || fail "check.lvl is not the level in the grid"
+cmp -s checked.lvl "$level" || fail "check.lvl is not the level in the grid"
 import -window "$editor" editor.png
 kill "$EDITOR_PID"
 echo ok

@@ -139,7 +139,9 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 row_shown played.png || fail "New Game does not play the set's first level"
+# Escape asks before leaving the game; Y leaves it, Escape in the menu quits.
 press Escape
+press y
 press Escape
 expect_exit 0
 [ -z "$(ls empty)" ] || fail "files written where the game was started: $(ls empty)"
