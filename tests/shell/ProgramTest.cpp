@@ -285,11 +285,13 @@ TEST(ProgramTest, SpecialFilesAreRefusedAndTheGameGoesOn)
     GameProcess fifoLevelGame(fifoLevel.Path(), {"--level=fifo.lvl"});
     GameProcess zeroSettingsGame(zeroSettings.Path());
 
-    // A name with a "/" is a path from the folder the game was started in.
+    // A name with a "/" is a path from the folder the game was started in;
+    // the desktop names it in full, as it may have moved to its data folder.
+    const std::string startFolder = ConsoleBuild ? "" : zeroLevel.Path().string() + "/";
     const struct {
         GameProcess& game;
         std::string path;
-    } levels[] = {{.game = zeroLevelGame, .path = zeroLevel.Path().string() + "/" + zeroName},
+    } levels[] = {{.game = zeroLevelGame, .path = startFolder + zeroName},
                   {.game = fifoLevelGame, .path = "data/levels/fifo.lvl"}};
     for (const auto& c : levels) {
         SCOPED_TRACE(c.path);
