@@ -1,6 +1,7 @@
 // The computer player: the paddle follows the first ball, within the screen,
 // whatever arrow keys are held; and a whole level played by it.
 #include "PlayFieldFixture.h"
+#include "SimulatedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,12 @@ TEST_F(ComputerPlayerTest, FollowsTheLostFirstBallUntilItIsPurged)
 }
 
 // From the start key on, the computer player clears the level alone: a full
-// row of one-hit bricks, so every climb of the ball breaks one.
+// row of one-hit bricks, so every climb of the ball breaks one. The clock is
+// the game's 16 ms a frame from a fixed second, so the random directions and
+// the power-ups' times repeat however fast the build runs.
 TEST_F(ComputerPlayerTest, ClearsALevelAndAdvancesToTheNext)
 {
+    SimulatedClock::Reset(1700000000);
     WriteLevel(1, {"3.3.3.3.3.3.3.3.3.3.3.3.3.3.3.3.3.3.3.3."});
     WriteLevel(2, {"1.1.1."});
     ASSERT_TRUE(field->BeginLevel(true));
@@ -76,6 +80,7 @@ TEST_F(ComputerPlayerTest, ClearsALevelAndAdvancesToTheNext)
     int frames = 0;
     while (field->LevelNumber() == 1 && frames < frameLimit) {
         Update();
+        SimulatedClock::Advance(16);
         ++frames;
         ASSERT_EQ(3, field->Lives()) << "ball lost after " << frames << " frames";
     }
