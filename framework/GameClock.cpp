@@ -34,3 +34,11 @@ void GameClock::UseSystem()
 {
     simulated = false;
 }
+
+void GameClock::Wait(Uint32 milliseconds)
+{
+    if (simulated)
+        Advance(milliseconds);
+    else
+        SDL_Delay(milliseconds);
+}

@@ -25,5 +25,8 @@ void Simulate(time_t start);
 void Advance(Uint32 milliseconds);
 // Back to SDL's ticks and the system's clock.
 void UseSystem();
+// A pause in play (the wait after a key so that one press acts once): on
+// game time it only moves the clock on, otherwise it sleeps.
+void Wait(Uint32 milliseconds);
 
 } // namespace GameClock

@@ -186,7 +186,7 @@ int LevelCheck::Run(SDLApp& app, const char* fileName, const char* runsText, con
                      "check run=%d start=%lld result=%s time=%.1f hits=%d untouched=%d "
                      "since-hit=%.1f\n",
                      int(played.size()), static_cast<long long>(start), ResultName(run.result),
-                     LevelRunner::Seconds(run.steps), run.hits, run.untouched,
+                     run.milliseconds / 1000.0, run.hits, run.untouched,
                      LevelRunner::Seconds(run.stepsSinceHit));
         // The editor shows its progress as the lines come.
         std::fflush(out);

@@ -4,6 +4,7 @@
 #include "GameClock.h"
 #include "LevelFormat.h"
 #include "PlayField.h"
+#include "SDLApp.h"
 
 namespace {
 
@@ -50,10 +51,11 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
             run.result = Result::Stopped;
             break;
         }
-        // A lost ball waits for the start key: served at once.
-        field.Serve();
+        // A ball waiting on the paddle is served as soon as the frame sees
+        // the key; let go while it flies.
+        app.HoldKey(PlayField::KeyStart, field.State() == PlayState::Ready);
         GameClock::Advance(StepMilliseconds);
-        field.Step(app);
+        field.Update(app);
         if (field.State() == PlayState::LoadingLevel) {
             run.result = Result::Cleared;
             break;
@@ -63,8 +65,10 @@ bool LevelRunner::Play(const char* fileName, time_t start, Run& run)
             break;
         }
     }
+    app.HoldKey(PlayField::KeyStart, false);
     if (run.result == Result::Timeout)
         run.steps = StepLimit;
+    run.milliseconds = static_cast<int>(GameClock::Ticks());
     run.stepsSinceHit = field.StepsSinceHit();
     CountHits(run);
     return true;

@@ -331,10 +331,10 @@ void PlayField::Update(SDLApp& app)
         }
         if (app.IsKeyDown(KeyStart)) {
             Serve();
-            SDL_Delay(KeyWait);
+            GameClock::Wait(KeyWait);
         } else if (app.IsKeyDown(KeyLeave)) {
             Leave();
-            SDL_Delay(KeyWait);
+            GameClock::Wait(KeyWait);
         }
         break;
     case PlayState::Running:
@@ -342,7 +342,7 @@ void PlayField::Update(SDLApp& app)
         // Whatever the Step decided, the leave key wins.
         if (app.IsKeyDown(KeyLeave)) {
             Leave();
-            SDL_Delay(KeyWait);
+            GameClock::Wait(KeyWait);
         }
         break;
     case PlayState::Asking:
@@ -352,20 +352,20 @@ void PlayField::Update(SDLApp& app)
             AnswerLeave(false);
         break;
     case PlayState::Paused:
-        SDL_Delay(KeyWait);
+        GameClock::Wait(KeyWait);
         // The key states were read before the wait: without reading them
         // again, the press that paused the game would still look held here
         // and resume it at once.
         app.RefreshKeys();
         if (app.IsKeyDown(KeyPause)) {
             playState = PlayState::Running;
-            SDL_Delay(KeyWait);
+            GameClock::Wait(KeyWait);
         }
         break;
     case PlayState::GameOver:
         if (app.IsKeyDown(KeyStart)) {
             playState = PlayState::Leaving;
-            SDL_Delay(KeyWait);
+            GameClock::Wait(KeyWait);
         }
         break;
     case PlayState::Leaving: finished = 1; break;

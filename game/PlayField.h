@@ -77,10 +77,11 @@ public:
     static constexpr int ScreenBottom = ScreenHeight;
     // No endless rallies: after this many Steps (30 seconds of play) in which
     // no ball or shot hit a brick that can break, every bounce off the paddle
-    // turns the ball by 1 to RallyTurn degrees at random, until a ball or a
-    // shot hits such a brick again or a new ball is served. A ball caught on
-    // a path that never meets a brick again (the computer player's bounces
-    // repeat exactly) is thus shaken loose. The turn reaches 10 degrees
+    // or off a brick that never breaks turns the ball by 1 to RallyTurn
+    // degrees at random, until a ball or a shot hits such a brick again or a
+    // new ball is served. A ball caught on a path that never meets a brick
+    // again (the computer player's bounces repeat exactly), or caught among
+    // fixed bricks above the paddle, is thus shaken loose. The turn reaches 10 degrees
     // because the computer player meets the ball 8 degrees right of the
     // paddle's middle on every bounce: smaller turns leave a ball that
     // drifted to the 30 degree edge flat on its path there.
@@ -188,7 +189,8 @@ public:
     // key's wait).
     void Serve();
     // Once per frame: input and state changes; runs Step while Running. Some
-    // transitions sleep 200 ms so that one key press acts once.
+    // transitions wait 200 ms (GameClock::Wait) so that one key press acts
+    // once.
     void Update(SDLApp& app);
     // One frame of running play.
     void Step(SDLApp& app);

@@ -118,6 +118,11 @@ void PlayField::BallHitsBrick(taBall& ball, int slot)
         stepsSinceHit = 0;
     } else {
         PlayBrickSound(steelSound);
+        // Caught between bricks that never break and the walls, a ball may
+        // never come back to the paddle: a long rally shakes it loose here
+        // too.
+        if (stepsSinceHit >= RallySteps)
+            TurnAtRandom(ball);
     }
 }
 

@@ -186,7 +186,12 @@ void SDLApp::MapButtonsToKeys(Uint8* keyStates)
 
 bool SDLApp::IsKeyDown(int key, bool waitForRelease)
 {
-    if (!keys || key < 0 || key >= SDLK_LAST || !keys[key])
+    if (key < 0 || key >= SDLK_LAST)
+        return false;
+    // Only the program lets go of its own keys: there is nothing to wait for.
+    if (keysHeldByProgram.test(key))
+        return true;
+    if (!keys || !keys[key])
         return false;
     if (!waitForRelease)
         return true;
@@ -200,6 +205,12 @@ bool SDLApp::IsKeyDown(int key, bool waitForRelease)
             RefreshKeys();
     }
     return true;
+}
+
+void SDLApp::HoldKey(int key, bool held)
+{
+    if (key >= 0 && key < SDLK_LAST)
+        keysHeldByProgram.set(key, held);
 }
 
 void SDLApp::RefreshKeys()

@@ -21,6 +21,7 @@ class ConfigFile;
 #include <SDL.h>
 
 #include <atomic>
+#include <bitset>
 #include <string>
 
 class SDLApp {
@@ -72,6 +73,10 @@ public:
     // True while the key is held. With waitForRelease the call blocks until
     // the key is let go (events are still handled), so one press acts once.
     bool IsKeyDown(int key, bool waitForRelease = false);
+    // Holds or lets go of a key for the program itself, as a player's finger
+    // would: the level check's computer player serves with the start key.
+    // A key held so reads down until let go, whatever the controls say.
+    void HoldKey(int key, bool held);
     // Reads the controls afresh. The key states are otherwise taken once at
     // the start of a frame; code that waits inside a frame calls this before
     // asking for keys again, so a key let go during the wait reads released.
@@ -160,6 +165,7 @@ private:
     Uint8* ReadControls();
 
     Platform* platform = nullptr;
+    std::bitset<SDLK_LAST> keysHeldByProgram;
     const char* failure = nullptr;
     bool badCommandLine = false;
 

@@ -2,8 +2,8 @@
 // computer player within half an hour of game time. This catches bricks that
 // fixed bricks seal off and balls caught in endless loops.
 //
-// The game runs on the simulated clock of ShippedPlay.h: each run repeats, and
-// several clock seeds try several start directions.
+// The runs go through the level check's runner on game time: each run
+// repeats, and several start seconds try several start directions.
 #include "LevelData.h"
 #include "LevelRunner.h"
 #include "PlayField.h"
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Half an hour at 62.5 frames per second.
-constexpr int FrameLimit = 30 * 60 * 125 / 2;
 
 // Start times a level is played from. Under the emulator (the console
 // build's tests) a thousand games would take most of an hour: the first few
@@ -55,39 +52,25 @@ TEST(ShippedLevelsReadTest, EveryLevelLoadsWithABreakableBrick)
 
 class ShippedLevelsPlayTest : public ShippedDataScene, public testing::WithParamInterface<int> {
 protected:
-    // Plays the level from its start with the computer player; the number of
-    // frames it took, or -1 when the game was lost or time ran out.
-    int Clear(int level)
+    // Plays the level from its start with the computer player, its game
+    // clock starting at that second; true when the level was cleared.
+    bool Clear(int level, time_t start)
     {
         TestApp app;
         PlayField field;
         if (!field.LoadMedia(""))
-            return -1;
-        field.ResetGame();
-        if (!field.LoadNamedLevel(("level" + std::to_string(level) + ".txt").c_str()))
-            return -1;
-        field.BeginLevel(false);
-        field.SetComputerPlayer(true);
-        for (int frame = 1; frame <= FrameLimit; ++frame) {
-            // A lost ball waits for the start key again.
-            field.Serve();
-            SimulatedClock::Advance(16);
-            field.Step(app);
-            if (field.State() == PlayState::LoadingLevel)
-                return frame;
-            if (field.State() == PlayState::GameOver)
-                return -1;
-        }
-        return -1;
+            return false;
+        LevelRunner runner(field, app);
+        LevelRunner::Run run;
+        return runner.Play(("level" + std::to_string(level) + ".txt").c_str(), start, run) &&
+               run.result == LevelRunner::Result::Cleared;
     }
 };
 
 TEST_P(ShippedLevelsPlayTest, ComputerPlayerClearsTheLevel)
 {
-    for (time_t seed : {1000, 2017, 4242}) {
-        SimulatedClock::Reset(seed);
-        EXPECT_GT(Clear(GetParam()), 0) << "level " << GetParam() << ", seed " << seed;
-    }
+    for (time_t seed : {1000, 2017, 4242})
+        EXPECT_TRUE(Clear(GetParam(), seed)) << "level " << GetParam() << ", seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsPlayTest, testing::ValuesIn(ShippedLevels()),

@@ -146,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
                      .byShot = true,
                      .stepsAfter = PlayField::RallySteps + 10}));
 
+// A ball caught among fixed bricks above the paddle never meets the paddle:
+// in a long rally its bounce off a fixed brick turns it too, within the band
+// of the mirrored direction; before, and off a brick that breaks, the bounce
+// is the plain mirror.
+TEST_F(PlayFieldStepTest, LongRallyTurnsTheBounceOffAFixedBrick)
+{
+    GameClock::Simulate(1000);
+    for (int round = 0; round < 20; ++round) {
+        StartScene();
+        PutBrick(0, 10, 100, 50);
+        Probe().SetStepsSinceHit(PlayField::RallySteps - 1);
+        taBall& plain = PlaceBall(107, 61, 80);
+        field->BallHitsBrick(plain, 0);
+        ASSERT_FLOAT_EQ(280, plain.angle);
+
+        Probe().SetStepsSinceHit(PlayField::RallySteps);
+        taBall& turned = PlaceBall(107, 61, 80);
+        field->BallHitsBrick(turned, 0);
+        const float turn = std::fabs(turned.angle - 280);
+        EXPECT_GE(turn, 1) << turned.angle;
+        EXPECT_LE(turn, PlayField::RallyTurn) << turned.angle;
+        EXPECT_EQ(Band(280), Band(turned.angle)) << turned.angle;
+        GameClock::Advance(1000);
+    }
+    GameClock::UseSystem();
+}
+
 // Every Step counts; a level loaded afresh, and a ball served again after
 // one was lost, start the count anew: the new ball's first bounce is plain.
 TEST_F(PlayFieldStepTest, StepsCountSinceTheLastHitUntilANewBallIsServed)
