@@ -354,5 +354,5 @@ void TarvolinApp::StopMusicAt(int index)
 
 void TarvolinApp::DrawPlaced(SDL_Surface* surface, const PlacedText& text)
 {
-    (this->*text.font).DrawText(surface, text.x, text.y, text.text);
+    (this->*text.font).DrawText(surface, text.x, text.y, text.Words());
 }

@@ -65,12 +65,20 @@ public:
     // The column of the arrow in front of a menu's selected row.
     static constexpr int ArrowX = 15;
 
-    // A text drawn at a fixed place with one of the application's fonts.
+    // A text drawn at a fixed place with one of the application's fonts; a
+    // hint that names keys has the desktop's words beside the console's.
     struct PlacedText {
         SDLFont TarvolinApp::*font;
         int x;
         int y;
         const char* text;
+        const char* desktopText = nullptr;
+
+        // The words the build shows.
+        const char* Words() const
+        {
+            return desktopText && DesktopEdition() ? desktopText : text;
+        }
     };
 
     // How Left and Right move a number in the options menu: in steps that

@@ -11,7 +11,7 @@ std::span<const TarvolinApp::PlacedText> CreditsScreen::Lines()
         {&TarvolinApp::textFont, 30, 70, "and SDL_gfx, for pictures and sound"},
         {&TarvolinApp::textFont, 30, 90, "the Roboto Condensed fonts"},
         {&TarvolinApp::textFont, 30, 120, "All peopels that share there resources for free"},
-        {&TarvolinApp::textFont, 30, 150, "press select for menu"},
+        {&TarvolinApp::textFont, 30, 150, "press select for menu", "press space for menu"},
     };
     return lines;
 }

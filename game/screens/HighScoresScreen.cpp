@@ -6,7 +6,7 @@ std::span<const TarvolinApp::PlacedText> HighScoresScreen::Lines()
 {
     static constexpr TarvolinApp::PlacedText lines[] = {
         {&TarvolinApp::titleFont, 40, 2, "High Scores"},
-        {&TarvolinApp::textFont, 30, 218, "press select for menu"},
+        {&TarvolinApp::textFont, 30, 218, "press select for menu", "press space for menu"},
     };
     return lines;
 }

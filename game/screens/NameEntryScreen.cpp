@@ -7,7 +7,7 @@ std::span<const TarvolinApp::PlacedText> NameEntryScreen::Lines()
     static constexpr TarvolinApp::PlacedText lines[] = {
         {&TarvolinApp::titleFont, 40, 10, "New High Score"},
         {&TarvolinApp::textFont, 40, 140, "up, down: letter    left, right: place"},
-        {&TarvolinApp::textFont, 40, 160, "select: done"},
+        {&TarvolinApp::textFont, 40, 160, "select: done", "Return: done"},
     };
     return lines;
 }

@@ -5,7 +5,7 @@ std::span<const TarvolinApp::PlacedText> VictoryScreen::Lines()
     static constexpr TarvolinApp::PlacedText lines[] = {
         {&TarvolinApp::titleFont, 40, 30, "Congratulations!"},
         {&TarvolinApp::menuFont, 40, 80, "You cleared every level."},
-        {&TarvolinApp::textFont, 40, 160, "press select"},
+        {&TarvolinApp::textFont, 40, 160, "press select", "press space"},
     };
     return lines;
 }

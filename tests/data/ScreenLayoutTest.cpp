@@ -92,7 +92,7 @@ protected:
 
     SDL_Rect Text(const App::PlacedText& text)
     {
-        return Text((*app).*text.font, text.x, text.y, text.text);
+        return Text((*app).*text.font, text.x, text.y, text.Words());
     }
 
     void Icon(const std::string& what, SDL_Rect box) { placed.push_back({what, box}); }

@@ -63,6 +63,8 @@ const char* const Texts[] = {"Level",
                              "and SDL_gfx, for pictures and sound",
                              "All peopels that share there resources for free",
                              "press select for menu",
+                             "press space for menu",
+                             "Return: done",
                              "gjpqy_'\"",
                              "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"};
 

@@ -237,7 +237,8 @@ TEST_F(EndingsTest, ClearingTheLastLevelShowsTheVictoryScreenThenTheNameEntry)
     EXPECT_TRUE(Shows({0, 0, 320, 240}, {{app->titleFont, 40, 30, "Congratulations!"},
                                          {app->menuFont, 40, 80, "You cleared every level."},
                                          {app->menuFont, 40, 110, "Final score 2500"},
-                                         {app->textFont, 40, 160, "press select"}}));
+                                         {app->textFont, 40, 160,
+                                          ConsoleBuild ? "press select" : "press space"}}));
     SaveShot("victory.bmp");
 
     Press(Key::Select);

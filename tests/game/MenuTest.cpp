@@ -123,7 +123,8 @@ TEST_F(MenuTest, CreditsShowEveryLineAtItsPlaceAndSelectReturnsToTheMenu)
                                  {text, 30, 70, "and SDL_gfx, for pictures and sound"},
                                  {text, 30, 90, "the Roboto Condensed fonts"},
                                  {text, 30, 120, "All peopels that share there resources for free"},
-                                 {text, 30, 150, "press select for menu"},
+                                 {text, 30, 150,
+                                  ConsoleBuild ? "press select for menu" : "press space for menu"},
                                  {title, 40, 190, "Tarvolin"},
                                  {title, 40, 210, "by the Tarvolin team"}}));
     SaveShot("credits.bmp");
