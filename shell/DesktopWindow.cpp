@@ -106,7 +106,7 @@ bool DesktopWindow::Open(bool wantFullScreen)
             return false;
     }
     SDL_WM_SetCaption(Title, Title);
-    SDL_ShowCursor(fullScreen ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);
     // Black around the picture; Present updates the picture's area only.
     SDL_FillRect(display, nullptr, SDL_MapRGB(display->format, 0, 0, 0));
     SDL_Flip(display);
@@ -140,6 +140,21 @@ int DesktopWindow::PictureX(int displayX) const
 {
     const int x = (displayX - originX) / std::max(1, factor);
     return std::clamp(x, 0, ScreenScaler::PictureWidth - 1);
+}
+
+int DesktopWindow::PictureY(int displayY) const
+{
+    const int y = (displayY - originY) / std::max(1, factor);
+    return std::clamp(y, 0, ScreenScaler::PictureHeight - 1);
+}
+
+void DesktopWindow::ShowPointer(bool shown)
+{
+    if (shown == pointerShown)
+        return;
+    pointerShown = shown;
+    if (display)
+        SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void DesktopWindow::SetIcon()

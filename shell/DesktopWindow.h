@@ -2,10 +2,10 @@
 // and this shows it in a window, or on the whole screen, enlarged by a whole
 // number with square pixels.
 //
-// A window is titled "Tarvolin", carries the game's icon and shows the mouse
-// pointer; full screen keeps the desktop's own resolution (no mode change),
-// centres the largest picture that fits, keeps black around it and hides the
-// pointer. Switching between the two keeps the game's surface, and so
+// A window is titled "Tarvolin" and carries the game's icon; full screen
+// keeps the desktop's own resolution (no mode change), centres the largest
+// picture that fits and keeps black around it. The mouse pointer shows over
+// either until the game hides it (ShowPointer). Switching between the two keeps the game's surface, and so
 // everything drawn and loaded for it.
 //
 // The window opens at the desktop's own pixel format, so that SDL has nothing
@@ -70,6 +70,10 @@ public:
     // The game's x for a display x: the picture column under it, kept within
     // the picture.
     int PictureX(int displayX) const;
+    // The game's y for a display y, kept within the picture likewise.
+    int PictureY(int displayY) const;
+    // Shows or hides the mouse pointer, now and after every switch.
+    void ShowPointer(bool shown);
 
 private:
     void SetIcon();
@@ -86,6 +90,7 @@ private:
     int windowFactor = 1;
     bool fullScreen = false;
     bool iconSet = false;
+    bool pointerShown = true;
     int factor = 1;
     int originX = 0;
     int originY = 0;

@@ -126,10 +126,8 @@ void SDLApp::RunFrame()
 
     keys = ReadControls();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        TranslateEvent(event);
-        HandleEvent(event);
-    }
+    while (SDL_PollEvent(&event))
+        HandleEvent(TranslateEvent(event));
 
     ClearScreen();
     RenderFrame();
@@ -198,10 +196,9 @@ bool SDLApp::IsKeyDown(int key, bool waitForRelease)
     // The screen stays frozen while the key is held: nothing is drawn here.
     while (keys[key]) {
         SDL_Event event;
-        if (SDL_PollEvent(&event)) {
-            TranslateEvent(event);
-            HandleEvent(event);
-        } else
+        if (SDL_PollEvent(&event))
+            HandleEvent(TranslateEvent(event));
+        else
             RefreshKeys();
     }
     return true;

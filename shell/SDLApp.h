@@ -96,6 +96,14 @@ public:
     // The picture column (0 to 319) of the mouse pointer's last move over the
     // game, or -1 when there is no pointer or it has not moved yet.
     int PointerX() const;
+    // Shows or hides the mouse pointer over the game (nothing on the
+    // console, which has none).
+    void ShowPointer(bool shown);
+    // Whether the mouse's buttons act as controls, the left one as SELECT
+    // and the right one as A (the default), or are left to the screen, which
+    // reads each click at its place from the events (menus). The events'
+    // mouse places are always the game's picture coordinates.
+    void SetButtonsAsControls(bool asControls);
 
     // Whether the game shows the measured frame rate: from the start on the
     // console; on the desktop when asked for with --fps, and switched with
@@ -158,8 +166,9 @@ private:
     // option, or a switch with F11) in the settings file.
     void SavePlatformSettings();
     // Takes what a variant reads from events (window switches, pad, mouse);
-    // every event passes here before HandleEvent.
-    void TranslateEvent(const SDL_Event& event);
+    // every event passes here before HandleEvent, which is given the result:
+    // the event with the mouse's place in the game's picture.
+    SDL_Event TranslateEvent(const SDL_Event& event);
     // The key states of this moment: SDL's with the console's buttons, or on
     // the desktop with the pad's and the mouse's controls.
     Uint8* ReadControls();

@@ -68,7 +68,13 @@ void SDLApp::OpenPlatform() {}
 void SDLApp::ClosePlatform() {}
 void SDLApp::RegisterPlatformOptions() {}
 void SDLApp::ApplyPlatformOptions() {}
-void SDLApp::TranslateEvent(const SDL_Event&) {}
+void SDLApp::ShowPointer(bool) {}
+void SDLApp::SetButtonsAsControls(bool) {}
+
+SDL_Event SDLApp::TranslateEvent(const SDL_Event& event)
+{
+    return event;
+}
 void SDLApp::SavePlatformSettings() {}
 void SDLApp::KeepShellSettings(ConfigFile&) const {}
 

@@ -52,6 +52,8 @@ struct SDLApp::Platform {
     int pointerX = -1;
     bool mouseSelect = false; // left button: serves and chooses
     bool mouseFire = false;   // right button: fires
+    // Off while a menu reads the clicks at their place.
+    bool buttonsAsControls = true;
 
     void Merge()
     {
@@ -60,9 +62,9 @@ struct SDLApp::Platform {
         if (controls[SDLK_LALT] || controls[SDLK_RALT])
             controls[Key::Start] = 0;
         pad.Overlay(controls);
-        if (mouseSelect)
+        if (mouseSelect && buttonsAsControls)
             controls[Key::Select] = 1;
-        if (mouseFire)
+        if (mouseFire && buttonsAsControls)
             controls[Key::A] = 1;
     }
 };
@@ -142,8 +144,10 @@ void SDLApp::ApplyPlatformOptions()
     }
 }
 
-void SDLApp::TranslateEvent(const SDL_Event& event)
+SDL_Event SDLApp::TranslateEvent(const SDL_Event& event)
 {
+    SDL_Event seen = event;
+    const DesktopWindow& window = platform->window;
     switch (event.type) {
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 ||
@@ -163,9 +167,15 @@ void SDLApp::TranslateEvent(const SDL_Event& event)
             }
         }
         break;
-    case SDL_MOUSEMOTION: platform->pointerX = platform->window.PictureX(event.motion.x); break;
+    case SDL_MOUSEMOTION:
+        platform->pointerX = window.PictureX(event.motion.x);
+        seen.motion.x = static_cast<Uint16>(platform->pointerX);
+        seen.motion.y = static_cast<Uint16>(window.PictureY(event.motion.y));
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        seen.button.x = static_cast<Uint16>(window.PictureX(event.button.x));
+        seen.button.y = static_cast<Uint16>(window.PictureY(event.button.y));
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (event.button.button == SDL_BUTTON_LEFT)
             platform->mouseSelect = down;
@@ -177,11 +187,24 @@ void SDLApp::TranslateEvent(const SDL_Event& event)
     }
     if (keys == platform->controls)
         platform->Merge();
+    return seen;
 }
 
 int SDLApp::PointerX() const
 {
     return platform->pointerX;
+}
+
+void SDLApp::ShowPointer(bool shown)
+{
+    platform->window.ShowPointer(shown);
+}
+
+void SDLApp::SetButtonsAsControls(bool asControls)
+{
+    platform->buttonsAsControls = asControls;
+    if (keys == platform->controls)
+        platform->Merge();
 }
 
 Uint8* SDLApp::ReadControls()

@@ -108,7 +108,15 @@ TEST_F(DesktopWindowTest, FullScreenKeepsTheDesktopSizeAndCentresThePicture)
     EXPECT_EQ(3, window.Factor());
     EXPECT_EQ(160, window.OriginX());
     EXPECT_EQ(40, window.OriginY());
+    // The pointer shows on the full screen too (menus take clicks), until
+    // the game hides it; a switch keeps what the game asked for.
+    EXPECT_EQ(SDL_ENABLE, SDL_ShowCursor(SDL_QUERY));
+    window.ShowPointer(false);
     EXPECT_EQ(SDL_DISABLE, SDL_ShowCursor(SDL_QUERY));
+    ASSERT_TRUE(window.Toggle());
+    EXPECT_EQ(SDL_DISABLE, SDL_ShowCursor(SDL_QUERY)) << "still hidden in the window";
+    ASSERT_TRUE(window.Toggle());
+    display = window.Display();
     Paint(window.Picture());
     SDL_FillRect(window.Picture(), nullptr, 0xFFFF);
     window.Present();
@@ -122,6 +130,9 @@ TEST_F(DesktopWindowTest, FullScreenKeepsTheDesktopSizeAndCentresThePicture)
     EXPECT_EQ(0, window.PictureX(162));
     EXPECT_EQ(1, window.PictureX(163));
     EXPECT_EQ(319, window.PictureX(1270));
+    EXPECT_EQ(0, window.PictureY(5));
+    EXPECT_EQ(1, window.PictureY(43));
+    EXPECT_EQ(239, window.PictureY(790));
 }
 
 TEST_F(DesktopWindowTest, ToggleSwitchesBackAndForthKeepingThePicture)
