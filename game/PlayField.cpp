@@ -194,6 +194,14 @@ void PlayField::ResetGame()
     playState = PlayState::Starting;
 }
 
+void PlayField::ContinueGame(int level, int keptScore, int balls)
+{
+    levelNumber = level;
+    score = keptScore;
+    levelStartScore = keptScore;
+    lives = balls;
+}
+
 bool PlayField::BeginLevel(bool loadFile)
 {
     std::srand(static_cast<unsigned>(GameClock::Seconds()));

@@ -164,6 +164,9 @@ public:
     float BallSpeedNow() const { return ballSpeed; }
     // A new game: level 1, 3 lives, score 0.
     void ResetGame();
+    // A game kept earlier goes on after ResetGame: from that level, with
+    // that score and those balls.
+    void ContinueGame(int level, int keptScore, int balls);
     // Puts the paddle and a new ball at their start and clears the sprite
     // lists. With loadFile also reads the numbered level file of levelNumber;
     // without, keeps the bricks as they are but removes the wall. False (and

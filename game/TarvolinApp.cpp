@@ -66,8 +66,11 @@ void TarvolinApp::OptionsParsed(int argc, char** argv)
         if (entered)
             entered->Leave();
         entered = shown;
-        if (entered)
+        if (entered) {
+            ShowPointer(entered->ShowsPointer());
+            SetButtonsAsControls(!entered->ReadsClicks());
             entered->Enter();
+        }
     }
     return shown;
 }
@@ -82,7 +85,14 @@ void TarvolinApp::Follow(Outcome outcome)
     case LoadingScreen: state = AfterLoading; break;
     case MainMenu:
         switch (outcome) {
-        case Outcome::NewGame: state = NewGame; break;
+        case Outcome::Continue:
+            continuing = true;
+            state = NewGame;
+            break;
+        case Outcome::NewGame:
+            continuing = false;
+            state = NewGame;
+            break;
         case Outcome::Options: state = OptionsMenu; break;
         case Outcome::HighScores: state = HighScoresScreen; break;
         case Outcome::Credits: state = CreditsScreen; break;
@@ -110,8 +120,12 @@ void TarvolinApp::Follow(Outcome outcome)
         }
         switch (outcome) {
         case Outcome::LevelCleared: state = LevelClearedScreen; break;
-        case Outcome::GameOver: state = GameOverScreen; break;
+        case Outcome::GameOver:
+            FinishGame();
+            state = GameOverScreen;
+            break;
         case Outcome::Left:
+            KeepUnfinishedGame();
             selectAfterPlay.Latch();
             // A game the player chose to leave on the desktop is named when
             // it enters the table.
@@ -124,8 +138,12 @@ void TarvolinApp::Follow(Outcome outcome)
     case LevelClearedScreen:
         switch (outcome) {
         case Outcome::NextLevel: state = Playing; break;
-        case Outcome::GameOver: state = GameOverScreen; break;
+        case Outcome::GameOver:
+            FinishGame();
+            state = GameOverScreen;
+            break;
         case Outcome::Won:
+            FinishGame();
             selectAfterPlay.Latch();
             state = VictoryScreen;
             break;
@@ -203,6 +221,7 @@ void TarvolinApp::LeaveByChord()
 
 void TarvolinApp::KeepLeftGame()
 {
+    KeepUnfinishedGame();
     if (state == VictoryScreen || state == GameOverScreen)
         KeepGame();
     newPlace = -1;
@@ -257,6 +276,16 @@ void TarvolinApp::HandleEvent(const SDL_Event& event)
         playField.ResumeFromFocus();
         return;
     }
+    // The mouse over a menu (the desktop's: the console has none).
+    if (DesktopEdition() && (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                             event.type == SDL_MOUSEBUTTONUP)) {
+        if (::Screen* shown = Shown())
+            shown->HandleEvent(event);
+        return;
+    }
+    // A game under way when the window is closed is kept for Continue.
+    if (event.type == SDL_QUIT)
+        KeepUnfinishedGame();
     if (event.type == SDL_KEYDOWN) {
         const SDLKey key = event.key.keysym.sym;
         ::Screen* shown = Shown();

@@ -16,6 +16,7 @@
 // loading screen, which flips its own six frames.
 #pragma once
 
+#include "KeptGame.h"
 #include "PlayField.h"
 #include "RunMode.h"
 #include "SDLApp.h"
@@ -207,6 +208,8 @@ protected:
     Sint32 ballSpeed = 0;   // BallSpeed's step of the next game
     Sint32 playedSpeed = 0; // and of the game on the play field
     ScoreTable scores;
+    // The game left unfinished, for "Continue Level N" (the desktop).
+    KeptGame keptGame;
 
     // The menu background of the chosen skin, read when the skin changed;
     // null when the skin has none.
@@ -283,6 +286,17 @@ private:
     Sint32 GameScore() const;
     Sint32 LevelReached() const;
 
+    // Continue (TarvolinAppContinue.cpp).
+    // The game kept by an earlier run, in a game of the numbered levels on
+    // the desktop.
+    void LoadKeptGame();
+    // The game on the play field, left or closed while under way, is kept
+    // for Continue: the desktop's own games, not the computer player's.
+    void KeepUnfinishedGame();
+    // A game over or a victory: the kept game it was continued from goes.
+    void FinishGame();
+    std::string KeptGamePath() const;
+
     // The settings (TarvolinAppSettings.cpp).
     void ListSkins();
     // The skin folder named like skinName, ignoring case, becomes skinIndex;
@@ -327,6 +341,12 @@ private:
     Sint32 newPlace = -1;
     // The game on the play field was won; cleared for each new game.
     bool gameWon = false;
+    // The next game continues the kept one; the game on the play field did;
+    // its first level began (a game of a level that cannot be read keeps
+    // nothing).
+    bool continuing = false;
+    bool gameContinued = false;
+    bool gameBegun = false;
     // How a test run ended ("cleared", "lost", "left"); null while it runs.
     const char* testResult = nullptr;
     // The text of the failure that ends the run; the shell keeps a pointer

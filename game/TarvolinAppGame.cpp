@@ -3,18 +3,21 @@
 #include "TarvolinApp.h"
 
 #include "BallSpeed.h"
+#include "fwLog.h"
 #include "screens/Screens.h"
 
 bool TarvolinApp::PrepareGame()
 {
     gameWon = false;
+    gameBegun = false;
     screens->play.ResetCounts();
     if (!playField.LoadMedia(ChosenSkin())) {
         FailRun("Cannot load " + playField.FailedMedia());
         return false;
     }
     playField.ResetGame();
-    playedSpeed = ballSpeed;
+    // A continued game keeps the pace it was played at.
+    playedSpeed = continuing ? keptGame.Speed() : ballSpeed;
     playField.SetBallSpeed(BallSpeed::PixelsPerFrame(playedSpeed));
     return true;
 }
@@ -30,8 +33,20 @@ bool TarvolinApp::BeginGame()
         }
         playField.BeginLevel(false);
         OnLevelStarted();
-    } else if (playField.BeginLevel(true)) {
-        OnLevelStarted();
+    } else {
+        gameContinued = continuing && keptGame.Present();
+        continuing = false;
+        if (gameContinued)
+            playField.ContinueGame(keptGame.Level(), keptGame.Score(), keptGame.Balls());
+        if (playField.BeginLevel(true)) {
+            OnLevelStarted();
+            gameBegun = true;
+        } else if (gameContinued) {
+            // A kept level that is gone (a level set changed by hand) is
+            // nothing to continue.
+            theLog.Write("TarvolinApp::BeginGame", "The kept game's level cannot be read");
+            FinishGame();
+        }
     }
     // A missing numbered level has left the play field in its leaving state,
     // so its first update returns to the menu.

@@ -126,6 +126,7 @@ void TarvolinApp::InitApp()
     if (const char* folder = GetOption("levels"); HasOption("levels") && folder && folder[0])
         playField.UseLevelFolder(RunFolder::StartFile(folder));
     LoadScores();
+    LoadKeptGame();
 }
 
 void TarvolinApp::ListSkins()

@@ -17,6 +17,8 @@ public:
     // The play field, then the frame rate it shows from the next frame on.
     void Draw(SDL_Surface* screen) override;
     bool ShowsMenuBackground() const override { return false; }
+    // The mouse steers the paddle here; a pointer would hide it.
+    bool ShowsPointer() const override { return false; }
     bool CoversScreen() const override;
 
 protected:

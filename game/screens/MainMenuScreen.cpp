@@ -2,6 +2,8 @@
 
 #include "ConsoleKeys.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const TitleLine = "Tarvolin";
@@ -30,26 +32,89 @@ std::span<const TarvolinApp::PlacedText> MainMenuScreen::TitleLines()
     return lines;
 }
 
+std::string MainMenuScreen::ContinueLabel(int level)
+{
+    return "Continue Level " + std::to_string(level);
+}
+
 MainMenuScreen::MainMenuScreen(TarvolinApp& app)
     : app(app)
 {
 }
 
+bool MainMenuScreen::ContinueShown() const
+{
+    return app.keptGame.Present();
+}
+
+int MainMenuScreen::Rows() const
+{
+    return static_cast<int>(Entries().size()) + (ContinueShown() ? 1 : 0);
+}
+
+int MainMenuScreen::Y(int row) const
+{
+    return ContinueShown() ? ContinueRowY(row) : RowY(row);
+}
+
+Outcome MainMenuScreen::ChoiceOf(int row) const
+{
+    const int entry = ContinueShown() ? row - 1 : row;
+    if (entry == -1 && ContinueShown())
+        return Outcome::Continue;
+    if (entry < 0 || entry >= static_cast<int>(Entries().size()))
+        return Outcome::Stay;
+    return Entries()[entry].choice;
+}
+
+int MainMenuScreen::RowOf(Outcome choice) const
+{
+    for (int row = 0; row < Rows(); ++row)
+        if (ChoiceOf(row) == choice)
+            return row;
+    return -1;
+}
+
+std::string MainMenuScreen::Label(int row) const
+{
+    if (ContinueShown()) {
+        if (row == 0)
+            return ContinueLabel(app.keptGame.Level());
+        --row;
+    }
+    return Entries()[row].label;
+}
+
+void MainMenuScreen::Enter()
+{
+    pointer.Forget();
+    if (ContinueShown() != continueRow) {
+        continueRow = ContinueShown();
+        item = std::clamp(item + (continueRow ? 1 : -1), 0, Rows() - 1);
+    }
+}
+
 void MainMenuScreen::Draw(SDL_Surface* screen)
 {
-    const std::span<const Entry> entries = Entries();
-    const int rows = static_cast<int>(entries.size());
-    for (int row = 0; row < rows; ++row)
-        app.titleFont.DrawText(screen, LabelX, RowY(row), entries[row].label);
+    for (int row = 0; row < Rows(); ++row)
+        app.titleFont.DrawText(screen, LabelX, Y(row), Label(row).c_str());
     for (const TarvolinApp::PlacedText& line : TitleLines())
         app.DrawPlaced(screen, line);
-    app.arrow.Draw(screen, TarvolinApp::ArrowX, RowY(item) + ArrowDrop);
+    app.arrow.Draw(screen, TarvolinApp::ArrowX, Y(item) + ArrowDrop);
 }
 
 Outcome MainMenuScreen::HandleInput()
 {
-    const std::span<const Entry> entries = Entries();
-    const int rows = static_cast<int>(entries.size());
+    const int rows = Rows();
+    const int hovered = pointer.TakeHovered();
+    if (hovered >= 0)
+        item = hovered;
+    for (const MenuPointer::Click& click : pointer.TakeClicks())
+        if (click.direction > 0 && !click.wheel) {
+            item = click.row;
+            return ChoiceOf(click.row);
+        }
+
     Outcome chosen = Outcome::Stay;
     if (app.IsKeyDown(Key::Up, true))
         --item;
@@ -57,13 +122,25 @@ Outcome MainMenuScreen::HandleInput()
         ++item;
     // The choice takes the row before wrapping, so Up on the first row and
     // Select in one frame choose nothing.
-    if (app.IsKeyDown(Key::Select, true) && item >= 0 && item < rows)
-        chosen = entries[item].choice;
+    if (app.IsKeyDown(Key::Select, true))
+        chosen = ChoiceOf(item);
     if (item < 0)
         item = rows - 1;
     if (item >= rows)
         item = 0;
     return chosen;
+}
+
+bool MainMenuScreen::HandleEvent(const SDL_Event& event)
+{
+    return pointer.Take(event, [this](int x, int y) { return RowAt(x, y); });
+}
+
+int MainMenuScreen::RowAt(int x, int y) const
+{
+    return MenuPointer::RowOf(x, y, Rows(), TarvolinApp::ArrowX,
+                              ContinueShown() ? &MainMenuScreen::ContinueRowY
+                                              : &MainMenuScreen::RowY);
 }
 
 void MainMenuScreen::Prepare(SDL_Surface* scratch)

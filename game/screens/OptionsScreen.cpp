@@ -95,6 +95,9 @@ void OptionsScreen::Draw(SDL_Surface* screen)
 Outcome OptionsScreen::HandleInput()
 {
     leaving = false;
+    FollowPointer();
+    if (leaving)
+        return Outcome::Done;
     if (app.IsKeyDown(Key::Up, true))
         MoveArrow(-1);
     if (app.IsKeyDown(Key::Down, true))
@@ -111,6 +114,35 @@ Outcome OptionsScreen::HandleInput()
     if (item >= RowCount)
         item = 0;
     return leaving ? Outcome::Done : Outcome::Stay;
+}
+
+bool OptionsScreen::HandleEvent(const SDL_Event& event)
+{
+    return pointer.Take(event, &OptionsScreen::RowAt);
+}
+
+int OptionsScreen::RowAt(int x, int y)
+{
+    return MenuPointer::RowOf(x, y, RowCount, TarvolinApp::ArrowX, &OptionsScreen::RowY);
+}
+
+// Rows passed over by Up and Down take no pointer either; the wheel changes
+// values only, so it never leaves the menu.
+void OptionsScreen::FollowPointer()
+{
+    auto skipped = [this](int row) {
+        const Entry& entry = Entries()[row];
+        return entry.skipped && (this->*entry.skipped)();
+    };
+    const int hovered = pointer.TakeHovered();
+    if (hovered >= 0 && !skipped(hovered))
+        item = hovered;
+    for (const MenuPointer::Click& click : pointer.TakeClicks()) {
+        if (skipped(click.row) || (click.wheel && click.row == ExitRow) || leaving)
+            continue;
+        item = click.row;
+        Change(click.direction);
+    }
 }
 
 void OptionsScreen::Prepare(SDL_Surface* scratch)

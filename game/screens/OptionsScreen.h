@@ -3,7 +3,9 @@
 // what Left and Right (or Select) change; the settings themselves, with
 // their ranges and the file that keeps them, are the application's
 // (TarvolinApp::Settings). Up and Down move the arrow, passing over rows
-// that do not apply, round from either end.
+// that do not apply, round from either end. On the desktop the mouse over a
+// row selects it; a left click on it acts as Select there, a right click as
+// Left, and the wheel turns a value up or down.
 //
 // Browsing "Music file" chooses the track to come: it plays, and becomes the
 // setting, only 50 frames after the last press, so that paging through the
@@ -11,6 +13,7 @@
 // while the menu shows and finishes on the next visit when the menu is left.
 #pragma once
 
+#include "MenuPointer.h"
 #include "Screen.h"
 #include "TarvolinApp.h"
 
@@ -68,12 +71,18 @@ public:
 
     explicit OptionsScreen(TarvolinApp& app);
 
+    void Enter() override { pointer.Forget(); }
     // Also puts the chosen skin's name into the setting and counts the
     // browsed track down: the menu's every frame does.
     void Draw(SDL_Surface* screen) override;
     // Done after Select or Right on "Exit", once the settings are saved.
     Outcome HandleInput() override;
+    bool HandleEvent(const SDL_Event& event) override;
+    bool ReadsClicks() const override { return true; }
     void Prepare(SDL_Surface* scratch) override;
+
+    // The row under a point of the picture; -1 for none.
+    static int RowAt(int x, int y);
 
     // The text the row's value column shows now; empty when it shows none.
     std::string Value(int row) const;
@@ -93,6 +102,8 @@ private:
     // Left (-1), or Right or Select (+1), on the selected row.
     void Change(int direction);
     void CountDownTrack();
+    // What the mouse did since the last frame.
+    void FollowPointer();
 
     // What rows show and do beyond a plain number or flag.
     std::string BrowsedTrackName() const;
@@ -106,6 +117,7 @@ private:
     bool NotSingleSong() const;
 
     TarvolinApp& app;
+    MenuPointer pointer;
     // Set by "Exit" during HandleInput.
     bool leaving = false;
 };

@@ -19,6 +19,7 @@ enum class Outcome {
           // "Exit" in a menu, the table, the credits or the victory; a name
           // given; Select after the game over
     // The main menu's rows.
+    Continue,
     NewGame,
     Options,
     HighScores,
@@ -43,12 +44,18 @@ public:
     virtual void Draw(SDL_Surface* screen) = 0;
     // Reads the controls once the picture is drawn.
     virtual Outcome HandleInput() = 0;
-    // An event the screen takes as its own (a letter typed on a keyboard):
-    // true when it took it, and nothing else then sees it.
+    // An event the screen takes as its own (a letter typed on a keyboard; on
+    // the desktop the mouse over a menu): true when it took it, and nothing
+    // else then sees it.
     virtual bool HandleEvent(const SDL_Event&) { return false; }
     // Another screen takes its place.
     virtual void Leave() {}
 
+    // Whether the mouse pointer shows over the screen (the desktop).
+    virtual bool ShowsPointer() const { return true; }
+    // Whether the screen reads the mouse's clicks at their place from its
+    // events, rather than taking the buttons as SELECT and A.
+    virtual bool ReadsClicks() const { return false; }
     // Whether the skin's menu background lies under the screen.
     virtual bool ShowsMenuBackground() const { return true; }
     // True when Draw sets every pixel, so that the frame needs no clear.

@@ -119,6 +119,7 @@ void TarvolinAppTest::Start(std::initializer_list<std::string> args)
     app->onRefreshKeys = [this] {
         SimulatedClock::Advance(KeyPollMilliseconds);
         heldKeys.Apply();
+        ReleaseButton();
     };
     app->ParseArguments(static_cast<int>(arguments.size()), argv.data());
     app->Initialize();
@@ -138,6 +139,7 @@ void TarvolinAppTest::Frame(int times)
     for (int i = 0; i < times; ++i) {
         const Uint32 start = SimulatedClock::Now();
         heldKeys.Apply();
+        ReleaseButton();
         app->RunFrame();
         // The main loop's pacing: a quick frame waits for the rest of 16 ms.
         const Uint32 passed = SimulatedClock::Now() - start;
@@ -156,9 +158,51 @@ void TarvolinAppTest::Hold(std::initializer_list<int> keys, int frames)
     heldKeys.Hold(keys, frames);
 }
 
+void TarvolinAppTest::MovePointer(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Uint16>(x);
+    event.motion.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+}
+
+void TarvolinAppTest::Click(int x, int y, Uint8 button, int frames)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    buttonRelease = event;
+    buttonReleaseAt = SimulatedClock::Now() + frames * HeldKeys::FrameMilliseconds;
+}
+
+void TarvolinAppTest::TurnWheel(int x, int y, bool up)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = up ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&event);
+}
+
+void TarvolinAppTest::ReleaseButton()
+{
+    if (buttonReleaseAt == 0 || SimulatedClock::Now() < buttonReleaseAt)
+        return;
+    buttonReleaseAt = 0;
+    SDL_PushEvent(&buttonRelease);
+}
+
 void TarvolinAppTest::OpenOptions(int row)
 {
-    app->mainMenuItem = 1;
+    app->mainMenuItem = app->MainMenuRowOf(Outcome::Options);
     Press(Key::Select);
     Frame();
     ASSERT_EQ(TarvolinApp::OptionsMenu, app->state);
@@ -167,7 +211,7 @@ void TarvolinAppTest::OpenOptions(int row)
 
 void TarvolinAppTest::StartGame()
 {
-    app->mainMenuItem = 0;
+    app->mainMenuItem = app->MainMenuRowOf(Outcome::NewGame);
     Press(Key::Select);
     Frame(3);
     ASSERT_EQ(TarvolinApp::Playing, app->state);

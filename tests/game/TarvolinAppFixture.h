@@ -73,6 +73,7 @@ public:
     Sint32& trackDelay = screens->options.trackDelay;
     NameEntry& nameEntry = screens->nameEntry.entry;
     std::string OptionsValue(int row) const { return screens->options.Value(row); }
+    int MainMenuRowOf(Outcome choice) const { return screens->mainMenu.RowOf(choice); }
 
     void FlipScreen() override;
     // The game's picture, which every hook draws into.
@@ -126,6 +127,14 @@ protected:
     void Press(int key);
     // Holds the keys down for that many frames from the next one on.
     void Hold(std::initializer_list<int> keys, int frames);
+    // The mouse moved to a point of the game's picture (the headless window
+    // shows it at its own size).
+    void MovePointer(int x, int y);
+    // A mouse button pressed at a point and let go there after that many
+    // frames, as a person clicks.
+    void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, int frames = HeldKeys::TapFrames);
+    // One notch of the wheel at a point: up or down.
+    void TurnWheel(int x, int y, bool up);
     // From the main menu into the options menu, on that row.
     void OpenOptions(int row = 0);
     // From the main menu into a game of level 1, its ball waiting for the
@@ -159,7 +168,13 @@ protected:
     SDL_Surface* screen = nullptr;
 
 private:
+    // Lets go of a clicked button once its frames are over.
+    void ReleaseButton();
+
     HeldKeys heldKeys;
+    // The button held by Click, and when it is let go; none when 0.
+    SDL_Event buttonRelease{};
+    Uint32 buttonReleaseAt = 0;
     std::vector<std::string> arguments;
     std::vector<char*> argv;
 };

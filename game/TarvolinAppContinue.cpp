@@ -1,0 +1,44 @@
+// Continue: a game of the numbered levels left unfinished on the desktop
+// (the leave question answered Y, Escape or A+B from "Level N cleared", the
+// window closed) is kept beside the high scores, and the main menu offers
+// it as "Continue Level N" from then on, in this run and the next. It
+// starts that level anew with the score, the balls and the ball speed it
+// had. A continued game that ends (game over, victory) takes the kept one
+// with it; any game left later is kept in its place.
+#include "TarvolinApp.h"
+
+#include "RunFolder.h"
+#include "fwLog.h"
+
+std::string TarvolinApp::KeptGamePath() const
+{
+    return RunFolder::WrittenFile(KeptGame::FileName);
+}
+
+void TarvolinApp::LoadKeptGame()
+{
+    if (DesktopEdition() && !runMode.PlaysOneLevel() && !runMode.ChecksLevel())
+        keptGame.Read(KeptGamePath());
+}
+
+void TarvolinApp::KeepUnfinishedGame()
+{
+    if (!DesktopEdition() || runMode.PlaysOneLevel() || !gameBegun || playField.ComputerPlayer() ||
+        playField.Lives() <= 0)
+        return;
+    Sint32 level = playField.LevelNumber();
+    if (state == LevelClearedScreen && playField.State() == PlayState::LoadingLevel)
+        ++level; // cleared: the next one is the player's
+    else if (state != Playing || playField.State() == PlayState::GameOver)
+        return;
+    keptGame.Write(KeptGamePath(), level, playField.Score(), playField.Lives(), playedSpeed);
+    gameBegun = false;
+}
+
+void TarvolinApp::FinishGame()
+{
+    if (gameContinued && keptGame.Present())
+        keptGame.Remove(KeptGamePath());
+    gameContinued = false;
+    gameBegun = false;
+}
