@@ -221,7 +221,6 @@ void TarvolinApp::LeaveByChord()
 
 void TarvolinApp::KeepLeftGame()
 {
-    KeepUnfinishedGame();
     if (state == VictoryScreen || state == GameOverScreen)
         KeepGame();
     newPlace = -1;

@@ -290,8 +290,9 @@ private:
     // The game kept by an earlier run, in a game of the numbered levels on
     // the desktop.
     void LoadKeptGame();
-    // The game on the play field, left or closed while under way, is kept
-    // for Continue: the desktop's own games, not the computer player's.
+    // The game on the play field, left with the question answered Y or
+    // closed while under way, is kept for Continue: the desktop's own games,
+    // not the computer player's.
     void KeepUnfinishedGame();
     // A game over or a victory: the kept game it was continued from goes.
     void FinishGame();

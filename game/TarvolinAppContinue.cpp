@@ -1,6 +1,6 @@
 // Continue: a game of the numbered levels left unfinished on the desktop
-// (the leave question answered Y, Escape or A+B from "Level N cleared", the
-// window closed) is kept beside the high scores, and the main menu offers
+// (the leave question answered Y, or the window closed while the game is
+// under way, "Level N cleared" included) is kept beside the high scores, and the main menu offers
 // it as "Continue Level N" from then on, in this run and the next. It
 // starts that level anew with the score, the balls and the ball speed it
 // had. A continued game that ends (game over, victory) takes the kept one

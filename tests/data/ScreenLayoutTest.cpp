@@ -110,6 +110,24 @@ protected:
         for (const App::PlacedText& line : MainMenuScreen::TitleLines())
             rows.push_back({line.text, Text(line)});
         ExpectApart(rows);
+        // The six rows with a game kept to continue, the widest level number
+        // first.
+        const std::string continued =
+            MainMenuScreen::ContinueLabel(static_cast<int>(ShippedLevels().size()));
+        std::vector<Placed> closer = {
+            {continued, Text(app->titleFont, MainMenuScreen::LabelX,
+                             MainMenuScreen::ContinueRowY(0), continued)}};
+        Arrow(MainMenuScreen::ContinueRowY(0) + MainMenuScreen::ArrowDrop);
+        for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
+            const int y = MainMenuScreen::ContinueRowY(row + 1);
+            closer.push_back(
+                {entries[row].label,
+                 Text(app->titleFont, MainMenuScreen::LabelX, y, entries[row].label)});
+            Arrow(y + MainMenuScreen::ArrowDrop);
+        }
+        for (const App::PlacedText& line : MainMenuScreen::TitleLines())
+            closer.push_back({line.text, Text(line)});
+        ExpectApart(closer);
         for (const App::PlacedText& line : CreditsScreen::Lines())
             Text(line);
     }

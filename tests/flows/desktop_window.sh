@@ -4,9 +4,10 @@
 # and a game started from another folder.
 . "$(dirname "$0")/lib.sh" "$1" "$2"
 
-# The main menu as the game draws it: the arrow before "New Game".
+# The main menu as the game draws it: the arrow before "New Game", the first
+# row, or the second below "Continue Level N" once a game left is kept.
 at_main_menu() {
-    bright "$1" 20 43 && ! bright "$1" 20 73
+    { bright "$1" 20 43 && ! bright "$1" 20 73; } || { bright "$1" 20 56 && ! bright "$1" 20 84; }
 }
 
 start_game

@@ -131,12 +131,13 @@ bright_count() {
         -format "%[fx:round(mean*w*h)]" info:
 }
 
-# A game left with points enters an empty table: its name entry ("New High
-# Score" at the top) is confirmed with Return and the table left with Space.
+# A game left with points enters an empty table: its name entry (the bright
+# mark under the name's first letter, 20 x 2 at (56, 118)) is confirmed with
+# Return and the table left with Space.
 pass_name_entry() {
     sleep 0.5
     game_shot left.png
-    if [ "$(bright_count left.png 40 10 200 18)" -gt 100 ]; then
+    if [ "$(bright_count left.png 56 118 20 2)" -eq 40 ]; then
         press Return
         sleep 0.5
         press space

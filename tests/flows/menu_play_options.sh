@@ -74,7 +74,9 @@ press y
 pass_name_entry
 sleep 0.5
 game_shot back.png
-same_below_hud menu.png back.png || fail "START did not lead back to the main menu"
+# The menu offers the game left above "New Game", the arrow still on it.
+bright back.png 20 56 && ! bright back.png 20 84 && [ "$(bright_count back.png 40 14 200 14)" -gt 100 ] ||
+    fail "START did not lead back to the main menu, with \"Continue Level 1\""
 
 press Down
 press space
@@ -87,7 +89,7 @@ press Up
 press space
 sleep 0.3
 game_shot saved.png
-bright saved.png 20 73 || fail "not back in the main menu on \"Options\""
+bright saved.png 20 84 || fail "not back in the main menu on \"Options\""
 
 press Escape
 expect_exit 0
