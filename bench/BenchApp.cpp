@@ -42,11 +42,12 @@ bool BenchApp::Enter(BenchScene next, bool pictures)
     case BenchScene::Play:
         busy = std::make_unique<BusyPlay>(playField);
         state = Playing;
-        if (!playField.LoadMedia("") || !busy->Start())
+        if (!playField.LoadMedia(""))
             return false;
+        // As a skin without the picture has none when its level begins.
         if (!pictures)
             playField.DropBackground();
-        return true;
+        return busy->Start();
     }
     return false;
 }

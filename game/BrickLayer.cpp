@@ -1,5 +1,6 @@
 #include "BrickLayer.h"
 
+#include "ScreenClear.h"
 #include "fwSDLImage.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& common)
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
 {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
 }
 
 // Copies the rectangle's pixels from one surface to another of the same
@@ -127,6 +134,31 @@ bool BrickLayer::Prepare(SDL_Surface* screen, fwSDLImage* images)
     return true;
 }
 
+bool BrickLayer::Compose(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
+                         fwSDLImage* ground)
+{
+    // A ground with see-through pixels would be blitted onto the layer's
+    // own surface, and SDL would prepare its blits onto the screen again in
+    // the first frame: that frame makes the picture then.
+    if ((ground && !ground->Opaque()) || !Prepare(screen, images))
+        return false;
+    TakeBricks(bricks, images);
+    // The whole picture is made below, every change pending included.
+    std::fill(dirty.begin(), dirty.end(), Span{});
+    anyDirty = false;
+    dirtyAreas.clear();
+    ScreenClear::Clear(under);
+    if (ground)
+        ground->Draw(under, 0, 0);
+    CopyRect(under, picture,
+             SDL_Rect{0, 0, static_cast<Uint16>(under->w), static_cast<Uint16>(under->h)});
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (areas[slot].w > 0)
+            DrawBrickPart(slot, bricks, images, areas[slot]);
+    }
+    return true;
+}
+
 bool BrickLayer::Draw(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
 {
     if (!Prepare(screen, images))
@@ -169,12 +201,8 @@ void BrickLayer::Cover(SDL_Surface* screen, const SDL_Rect& area)
 
 bool BrickLayer::FitsScreen(const SDL_Surface* screen) const
 {
-    if (!picture || screen != screenSeen || picture->w != screen->w || picture->h != screen->h)
-        return false;
-    const SDL_PixelFormat* a = picture->format;
-    const SDL_PixelFormat* b = screen->format;
-    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask && a->Amask == b->Amask;
+    return picture && screen == screenSeen && picture->w == screen->w && picture->h == screen->h &&
+           SameFormat(picture->format, screen->format);
 }
 
 bool BrickLayer::MakeSurfaces(SDL_Surface* screen)
@@ -349,7 +377,7 @@ void BrickLayer::FindChangedRows(const SDL_Surface* screen)
 // Rows whose pixels under the bricks changed are made again together with
 // the dirty rows next to them, as one band as wide as the widest of them:
 // drawing a brick costs the same for one row as for all of it. Bricks that
-// changed are made again each on its own.
+// changed are made again each on its own, unless a band made them already.
 void BrickLayer::Remake(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images)
 {
     int y = 0;
@@ -360,19 +388,27 @@ void BrickLayer::Remake(const SDL_Surface* screen, const BrickSlot* bricks, fwSD
         }
         Span wide = dirty[y];
         const int first = y;
-        for (; y < screen->h && !dirty[y].Empty(); ++y) {
+        for (; y < screen->h && !dirty[y].Empty(); ++y)
             wide = Span{std::min(wide.x0, dirty[y].x0), std::max(wide.x1, dirty[y].x1)};
-            dirty[y] = Span{};
-        }
+        // Each row of the band keeps the band's width until the bricks'
+        // places are seen to.
+        std::fill(dirty.begin() + first, dirty.begin() + y, wide);
         RemakeBand(screen, bricks, images,
                    SDL_Rect{static_cast<Sint16>(wide.x0), static_cast<Sint16>(first),
                             static_cast<Uint16>(wide.x1 - wide.x0),
                             static_cast<Uint16>(y - first)});
     }
-    anyDirty = false;
-    for (const SDL_Rect& area : dirtyAreas)
-        RemakeBand(screen, bricks, images, area);
+    for (const SDL_Rect& area : dirtyAreas) {
+        bool made = anyDirty;
+        for (int row = area.y; made && row < area.y + area.h; ++row)
+            made = dirty[row].x0 <= area.x && area.x + area.w <= dirty[row].x1;
+        if (!made)
+            RemakeBand(screen, bricks, images, area);
+    }
     dirtyAreas.clear();
+    if (anyDirty)
+        std::fill(dirty.begin(), dirty.end(), Span{});
+    anyDirty = false;
 }
 
 void BrickLayer::RemakeBand(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
@@ -380,14 +416,38 @@ void BrickLayer::RemakeBand(const SDL_Surface* screen, const BrickSlot* bricks, 
 {
     CopyRect(screen, under, band);
     CopyRect(under, picture, band);
-    SDL_Rect clip = band;
-    SDL_SetClipRect(picture, &clip);
     SlotsNear(band).ForEach([&](int slot) {
         SDL_Rect common;
-        if (Intersect(areas[slot], band, common)) {
-            const BrickSlot& brick = bricks[slot];
-            images[brick.kind - 1].Draw(picture, brick.rect.x, brick.rect.y);
-        }
+        if (Intersect(areas[slot], band, common))
+            DrawBrickPart(slot, bricks, images, common);
     });
-    SDL_SetClipRect(picture, nullptr);
+}
+
+// Prepare let only opaque images through: one in the picture's format is
+// copied row by row, as SDL's blit would copy it, without SDL's setting up
+// of a blit for each part.
+void BrickLayer::DrawBrickPart(int slot, const BrickSlot* bricks, fwSDLImage* images,
+                               const SDL_Rect& part)
+{
+    const BrickSlot& brick = bricks[slot];
+    fwSDLImage& image = images[brick.kind - 1];
+    const SDL_Surface* from = image.DisplaySurface();
+    const int column = part.x - brick.rect.x;
+    const int row = part.y - brick.rect.y;
+    if (SDL_MUSTLOCK(from) || !SameFormat(from->format, picture->format) || column < 0 ||
+        row < 0 || column + part.w > from->w || row + part.h > from->h) {
+        SDL_Rect clip = part;
+        SDL_SetClipRect(picture, &clip);
+        image.Draw(picture, brick.rect.x, brick.rect.y);
+        SDL_SetClipRect(picture, nullptr);
+        return;
+    }
+    const int pixelBytes = from->format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(part.w) * pixelBytes;
+    const Uint8* source =
+        static_cast<const Uint8*>(from->pixels) + row * from->pitch + column * pixelBytes;
+    Uint8* target =
+        static_cast<Uint8*>(picture->pixels) + part.y * picture->pitch + part.x * pixelBytes;
+    for (int y = 0; y < part.h; ++y, source += from->pitch, target += picture->pitch)
+        std::memcpy(target, source, rowBytes);
 }

@@ -45,6 +45,16 @@ public:
     // pay for them. False when the layer cannot serve that screen or those
     // images (as Draw says).
     bool Prepare(SDL_Surface* screen, fwSDLImage* images);
+    // Makes the whole picture ahead of the next Draw, as when a level's
+    // bricks are taken: the bricks over what the screen will hold under them
+    // then, the cleared screen with the ground drawn at its top-left corner
+    // (none: the cleared screen alone). The next Draw finds those pixels
+    // under the bricks and copies the picture; where the screen holds others
+    // it makes that part again, as ever. False, and nothing made, when the
+    // layer cannot serve that screen or those images (as Draw says) or the
+    // ground has see-through pixels.
+    bool Compose(SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
+                 fwSDLImage* ground);
     // Draws every present brick with the image of its kind at its
     // rectangle's top-left corner over what the screen holds now, as drawing
     // them one by one in slot order would. False, and nothing drawn nor
@@ -91,6 +101,10 @@ private:
     void Remake(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images);
     void RemakeBand(const SDL_Surface* screen, const BrickSlot* bricks, fwSDLImage* images,
                     const SDL_Rect& band);
+    // Draws the part of the slot's brick inside the rectangle onto the
+    // picture.
+    void DrawBrickPart(int slot, const BrickSlot* bricks, fwSDLImage* images,
+                       const SDL_Rect& part);
 
     SDL_Surface* picture = nullptr; // bricks over `under`, the screen's size and format
     SDL_Surface* under = nullptr;   // the screen's pixels the picture was made over

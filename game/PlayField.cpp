@@ -398,6 +398,9 @@ void PlayField::TakeLevelBricks()
         bricks[i] = levelData.slots[i];
         BrickChanged(i);
     }
+    // The picture of the level's bricks is made with the level, not in its
+    // first frame of play.
+    brickLayer.Compose(SDLApp::Screen(), bricks, brickImages, backgroundImage.get());
 }
 
 void PlayField::RestoreBricks()

@@ -44,13 +44,6 @@ protected:
     }
 };
 
-// An application that draws into the test's screen, as the game draws into
-// its own.
-class ScreenApp : public TestApp {
-public:
-    explicit ScreenApp(SDL_Surface* drawn) { screen = drawn; }
-};
-
 // The picture's surfaces are made while the media load, so the first frame
 // of play makes none.
 TEST_F(BrickLayerTest, SurfacesAreMadeWithTheMediaNotInTheFirstFrame)

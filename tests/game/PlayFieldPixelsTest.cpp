@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -274,6 +275,60 @@ TEST_F(PlayFieldPixelsTest, WallAndNextLevelAsDrawnPlainly)
     ExpectFrameAsDrawnPlainly("level 2");
     field->BeginLevel(false);
     ExpectFrameAsDrawnPlainly("wall gone");
+}
+
+// A level's bricks are composed when its file is read, over what the screen
+// is to hold under them then: the skin's picture, or the cleared screen. The
+// frames that follow show them as drawn plainly, whether the screen holds
+// those pixels or, the picture gone or the screen not cleared, others.
+TEST_F(PlayFieldPixelsTest, LevelComposedAtItsStartAsDrawnPlainly)
+{
+    struct Case {
+        const char* name;
+        bool picture;
+        bool pictureDropped; // after the level began, before its first frame
+        Background screenHolds; // where no picture covers it
+    };
+    const Case cases[] = {
+        {"over the skin's picture", true, false, Background::Black},
+        {"the picture gone", true, true, Background::Black},
+        {"the picture gone, noise", true, true, Background::Noise},
+        {"over the cleared screen", false, false, Background::Black},
+        {"over another screen than the cleared one", false, false, Background::Picture},
+    };
+    app.reset();
+    app = std::make_unique<ScreenApp>(screen);
+    WriteLevel(1, {"1.2.3.4.5.6.7.8.9.#.1.2.3.4.5.6.7.8.9.#.",
+                   "2.3.4.5.6.7.8.9.#.1.2.3.4.5.6.7.8.9.#.1.", "", "..5.5.5.5.5.5.5.5.5.",
+                   "9.8.7.6.5.4.3.2.1.#.9.8.7.6.5.4.3.2.1.#."});
+    const std::string pictureFile = "data/images/background.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.picture)
+            WriteBmp(pictureFile, 24, 320, 240,
+                     [](int x, int y) -> Uint32 { return x * 0x010305 ^ y * 0x070201; });
+        else
+            std::filesystem::remove(pictureFile);
+        ASSERT_TRUE(field->LoadMedia(""));
+        field->ResetGame();
+        ASSERT_TRUE(field->BeginLevel(true));
+        if (c.pictureDropped)
+            field->DropBackground();
+        SetBackground(c.screenHolds);
+        if (c.picture && !c.pictureDropped) {
+            fwSDLImage picture;
+            ASSERT_TRUE(picture.LoadFromFile(pictureFile.c_str()));
+            SDL_BlitSurface(picture.DisplaySurface(), nullptr, backdrop, nullptr);
+        }
+        ExpectFrameAsDrawnPlainly("first frame");
+        Probe().SetState(PlayState::Running);
+        for (int frame = 0; frame < 3 && !HasFatalFailure(); ++frame) {
+            Step(4);
+            ExpectFrameAsDrawnPlainly("frame " + std::to_string(frame + 2));
+        }
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 // Bricks of another size overlap their neighbours: the later slot's brick

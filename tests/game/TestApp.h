@@ -25,3 +25,11 @@ public:
     int lastLevelsCleared = 0;
     bool releaseOnRefresh = false;
 };
+
+// An application that draws into the test's screen, as the game draws into
+// its own: what the play field readies for the game's screen is readied for
+// that one.
+class ScreenApp : public TestApp {
+public:
+    explicit ScreenApp(SDL_Surface* drawn) { screen = drawn; }
+};
