@@ -224,6 +224,44 @@ bool fwSDLImage::CopyWhole(SDL_Surface* target, int x, int y)
     return true;
 }
 
+// SDL turns a keyed picture into runs at its first blit onto a surface:
+// about 0.6 M instructions for the effects' debris sheet, 0.2 M for the
+// power-ups' sheet, in the frame that first draws it otherwise. Blitting one
+// of the picture's see-through pixels onto the game's screen does it now and
+// leaves the screen as it was.
+void fwSDLImage::PrepareBlits()
+{
+    SDL_Surface* screen = SDLApp::Screen();
+    SDL_Surface* sheet = display;
+    if (!screen || !sheet || !(sheet->flags & SDL_SRCCOLORKEY) ||
+        (sheet->format->BytesPerPixel != 2 && sheet->format->BytesPerPixel != 4) ||
+        SDL_LockSurface(sheet) < 0)
+        return;
+    const int bytes = sheet->format->BytesPerPixel;
+    int found = -1;
+    for (int i = 0; i < sheet->w * sheet->h && found < 0; ++i) {
+        const Uint8* at = static_cast<const Uint8*>(sheet->pixels) +
+                          (i / sheet->w) * sheet->pitch + (i % sheet->w) * bytes;
+        Uint32 value = 0;
+        if (bytes == 2) {
+            Uint16 half;
+            std::memcpy(&half, at, 2);
+            value = half;
+        } else {
+            std::memcpy(&value, at, 4);
+        }
+        if (value == sheet->format->colorkey)
+            found = i;
+    }
+    SDL_UnlockSurface(sheet);
+    if (found < 0)
+        return;
+    SDL_Rect from{static_cast<Sint16>(found % sheet->w), static_cast<Sint16>(found / sheet->w), 1,
+                  1};
+    SDL_Rect to{0, 0, 0, 0};
+    SDL_BlitSurface(sheet, &from, screen, &to);
+}
+
 void fwSDLImage::Release()
 {
     if (source) {

@@ -41,6 +41,11 @@ public:
     virtual void Draw(SDL_Surface* target, int x, int y, int w, int h);
     virtual void Draw(SDL_Surface* target, int x, int y);
 
+    // Readies SDL's blits of an image with a colour key onto the game's
+    // screen, as when the media load, so that its first draw does not pay
+    // for it. Leaves the screen as it was.
+    void PrepareBlits();
+
     // The converted surface that draws use; null when nothing is loaded.
     SDL_Surface* DisplaySurface() const { return display; }
     // A number that changes whenever what the image draws changes (a load,

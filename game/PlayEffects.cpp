@@ -1,11 +1,8 @@
 #include "PlayEffects.h"
 
-#include "SDLApp.h"
-
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -36,41 +33,6 @@ int PlayEffects::Lifetime(Kind kind)
     return Sheets[kind].frames * Sheets[kind].stepsPerFrame;
 }
 
-// SDL turns a keyed picture into runs at its first blit onto a surface:
-// about 0.6 M instructions for the debris sheet, a few frames' worth in the
-// frame of the first broken brick. Blitting one of the sheet's see-through
-// pixels onto the game's screen does it now and leaves the screen as it was.
-void PlayEffects::PrepareBlits(SDL_Surface* sheet)
-{
-    SDL_Surface* screen = SDLApp::Screen();
-    if (!screen || !sheet || (sheet->format->BytesPerPixel != 2 && sheet->format->BytesPerPixel != 4) ||
-        SDL_LockSurface(sheet) < 0)
-        return;
-    const int bytes = sheet->format->BytesPerPixel;
-    int found = -1;
-    for (int i = 0; i < sheet->w * sheet->h && found < 0; ++i) {
-        const Uint8* at = static_cast<const Uint8*>(sheet->pixels) +
-                          (i / sheet->w) * sheet->pitch + (i % sheet->w) * bytes;
-        Uint32 value = 0;
-        if (bytes == 2) {
-            Uint16 half;
-            std::memcpy(&half, at, 2);
-            value = half;
-        } else {
-            std::memcpy(&value, at, 4);
-        }
-        if (value == sheet->format->colorkey)
-            found = i;
-    }
-    SDL_UnlockSurface(sheet);
-    if (found < 0)
-        return;
-    SDL_Rect from{static_cast<Sint16>(found % sheet->w), static_cast<Sint16>(found / sheet->w), 1,
-                  1};
-    SDL_Rect to{0, 0, 0, 0};
-    SDL_BlitSurface(sheet, &from, screen, &to);
-}
-
 void PlayEffects::Load(const char* folder)
 {
     effects.clear();
@@ -84,7 +46,7 @@ void PlayEffects::Load(const char* folder)
         if (!sheet->LoadFromFile(path))
             continue;
         sheet->SetColorKey(0, 0, 0);
-        PrepareBlits(sheet->DisplaySurface());
+        sheet->PrepareBlits();
         sheets[kind] = std::move(sheet);
     }
 }

@@ -49,9 +49,6 @@ public:
     Kind KindAt(int index) const { return effects[index].kind; }
 
 private:
-    // Readies SDL's blits of a keyed sheet onto the game's screen.
-    static void PrepareBlits(SDL_Surface* sheet);
-
     struct Effect {
         Kind kind;
         int row;

@@ -151,6 +151,7 @@ bool PlayField::LoadMedia(const char* skinFolder)
     }
 
     powerUpImage.SetColorKey(0, 0, 0);
+    powerUpImage.PrepareBlits();
     for (const HudField& field : HudFields()) {
         if (field.label)
             (this->*field.label).SetText(&bigFont, field.caption);

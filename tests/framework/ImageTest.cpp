@@ -1,4 +1,5 @@
 #include "MediaFiles.h"
+#include "SDLApp.h"
 #include "fwSDLImage.h"
 #include "fwSDLImages.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -336,6 +338,53 @@ TEST_F(ImageTest, DrawGivesWhatSDLsBlitGives)
         SDL_Rect at = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
         SDL_UpperBlit(image.DisplaySurface(), nullptr, blitted.surface, &at);
         EXPECT_EQ(blitted.Pixels(), drawn.Pixels()) << c.what;
+    }
+}
+
+namespace {
+
+// An application whose screen is the test's.
+class ScreenApp : public SDLApp {
+public:
+    explicit ScreenApp(SDL_Surface* drawn) { screen = drawn; }
+};
+
+} // namespace
+
+// A keyed image's blits onto the game's screen are readied by blitting one of
+// its see-through pixels there, wherever the first one lies: the screen stays
+// as it was. Without such a pixel, or without a key, nothing is blitted.
+TEST_F(ImageTest, PrepareBlitsReadiesAKeyedImageAndLeavesTheScreenAsItWas)
+{
+    struct Case {
+        const char* what;
+        int seeThrough; // the index of the one black pixel; -1: none
+        bool keyed;
+        bool readied;
+    };
+    const Case cases[] = {
+        {"first pixel see-through", 0, true, true},
+        {"a see-through pixel on the third row", 19, true, true},
+        {"no see-through pixel", -1, true, false},
+        {"no colour key", 0, false, false},
+    };
+    ScreenApp app(screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBmp("sheet.bmp", 24, 8, 4, [&](int x, int y) {
+            return y * 8 + x == c.seeThrough ? Black : Uint32(0x204080 + x * 0x100010 + y * 0x1800);
+        });
+        fwSDLImage image;
+        ASSERT_TRUE(image.LoadFromFile("sheet.bmp"));
+        if (c.keyed)
+            image.SetColorKey(0, 0, 0);
+        FillScreen(Blue);
+        const std::vector<Uint8> before(static_cast<const Uint8*>(screen->pixels),
+                                        static_cast<const Uint8*>(screen->pixels) +
+                                            screen->pitch * screen->h);
+        image.PrepareBlits();
+        EXPECT_EQ(0, std::memcmp(before.data(), screen->pixels, before.size()));
+        EXPECT_EQ(c.readied, (image.DisplaySurface()->flags & SDL_RLEACCEL) != 0);
     }
 }
 
