@@ -115,6 +115,7 @@ bool PlayField::LoadMedia(const char* skinFolder)
     if (!font(bigFont, "data/fonts/nocontrol.ttf", 14) ||
         !font(smallFont, "data/fonts/arial.ttf", 10))
         return false;
+    LoadGlyphs();
     if (!sound(hitEffect, "hit.wav") || !sound(gameOverEffect, "gameover.wav"))
         return false;
     failedMedia.clear();

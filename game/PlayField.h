@@ -329,6 +329,9 @@ private:
     void PaintBricks(SDL_Surface* screen);
     void PaintSprites(SDL_Surface* screen);
     void PaintMessage(SDL_Surface* screen);
+    // Renders the play field's texts once, so that their characters'
+    // glyphs are loaded before the frames that show them.
+    void LoadGlyphs();
     // The image of a brick kind; null for kinds without one.
     fwSDLImage* BrickImage(int kind);
 

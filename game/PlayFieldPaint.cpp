@@ -175,6 +175,30 @@ void PlayField::PaintMessage(SDL_Surface* screen)
         bigFont.DrawText(screen, text.x, text.y, MessageText(text).c_str());
 }
 
+// SDL_ttf loads a character's glyph the first time a text shows it, some
+// thousands of instructions each: without this, the first frame with the
+// frame rate, or with a message, would load them. Each character is
+// rendered once, in one short text.
+void PlayField::LoadGlyphs()
+{
+    std::string texts;
+    for (const HudField& field : HudFields()) {
+        if (field.unit)
+            texts += std::string(" ") + field.unit;
+    }
+    for (PlayState state : {PlayState::LoadingLevel, PlayState::Ready, PlayState::Paused,
+                            PlayState::GameOver, PlayState::Asking}) {
+        for (const PlacedText& text : Message(state)) {
+            texts += text.text;
+            if (text.desktopText)
+                texts += text.desktopText;
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    SDL_FreeSurface(bigFont.Render(texts.c_str()));
+}
+
 std::string PlayField::MessageText(const PlacedText& text) const
 {
     const char* words = text.desktopText && SDLApp::DesktopEdition() ? text.desktopText : text.text;
