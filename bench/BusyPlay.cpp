@@ -1,5 +1,6 @@
 #include "BusyPlay.h"
 
+#include "GameClock.h"
 #include "LevelFormat.h"
 #include "PlayField.h"
 
@@ -89,7 +90,7 @@ bool BusyPlay::KeepBusy()
         millisecond -= 1000;
     // The timed counters tick in this frame's Step exactly when a second of
     // play's clock passed.
-    const Uint32 now = SDL_GetTicks();
+    const Uint32 now = GameClock::Ticks();
     for (CustomPowerUp* powerUp : running) {
         if (powerUp->Remaining() <= 1)
             powerUp->Refresh();

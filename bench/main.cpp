@@ -6,7 +6,8 @@
 //       runs FRAMES frames of one scene (floor, floor-noclear, scaled, menu,
 //       options, play without the skin's background pictures, and
 //       menu-picture, options-picture, play-picture with them, as shipped),
-//       from the scene's first frame on, each inside MeasuredFrame, for
+//       from the scene's first frame on, play on the game's clock at 16 ms
+//       a frame from a fixed second, each inside MeasuredFrame, for
 //       callgrind's --toggle-collect='MeasuredFrame(*' (and
 //       --dump-after='MeasuredFrame(BenchApp&)' for each frame's count); with
 //       SCALE the game starts with --scale=SCALE (on a real display, run
@@ -26,6 +27,7 @@
 #include "BenchApp.h"
 #include "BenchFolder.h"
 #include "BusyPlay.h"
+#include "GameClock.h"
 #include "SessionApp.h"
 
 #include <SDL_mixer.h>
@@ -78,6 +80,9 @@ constexpr SceneName Scenes[] = {
     {"play-picture", BenchScene::Play, true},
 };
 
+// The second the counted scenes' play starts at.
+constexpr time_t CountStart = 1767225600;
+
 // The frames of a scene's start: run before the wall-time runs, so that
 // every cache holds what a steady run holds; counted apart ("cold") by
 // bench/run.sh.
@@ -108,6 +113,10 @@ int Count(BenchApp& app, const char* sceneName, int frames)
     for (const SceneName& entry : Scenes) {
         if (std::strcmp(entry.name, sceneName) != 0)
             continue;
+        // Play runs on the game's clock, 16 ms a frame from a fixed second,
+        // so that its random turns and timed counters repeat: every run, and
+        // a run of another build, counts the same frames.
+        GameClock::Simulate(CountStart);
         if (!app.Enter(entry.scene, entry.pictures)) {
             std::fprintf(stderr, "the scene %s could not be set up\n", sceneName);
             return 1;
@@ -115,6 +124,7 @@ int Count(BenchApp& app, const char* sceneName, int frames)
         // From the first frame on: bench/run.sh tells the cold frames (the
         // first WarmUpFrames) from the steady ones.
         for (int i = 0; i < frames; ++i) {
+            GameClock::Advance(BusyPlay::FrameMilliseconds);
             app.Prepare();
             MeasuredFrame(app);
         }
