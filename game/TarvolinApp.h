@@ -205,8 +205,12 @@ protected:
     Sint32 fxVolume = 0;
     bool playMusic = true;
     bool computerPlayer = false;
-    Sint32 ballSpeed = 0;   // BallSpeed's step of the next game
-    Sint32 playedSpeed = 0; // and of the game on the play field
+    Sint32 ballSpeed = 0;               // BallSpeed's step of the next game
+    Sint32 playedSpeed = 0;             // and of the game on the play field
+    Sint32 paddleSpeed = 0;             // PaddleSpeed's step of the next game
+    char levelSetName[256] = {};        // the chosen level set; empty for the shipped one
+    Sint32 levelSetIndex = 0;           // into levelSets; 0 is the shipped set
+    std::vector<std::string> levelSets; // the shipped set's name, then the player's sets
     ScoreTable scores;
     // The game left unfinished, for "Continue Level N" (the desktop).
     KeptGame keptGame;
@@ -309,6 +313,18 @@ private:
     const char* ChosenSkin() const;
     Sint32 LastTrack() const;
     Sint32 LastSkin() const;
+    // The player's sets as they are now, after the shipped one; the chosen
+    // set keeps its place by name, and one that is gone gives the shipped
+    // set.
+    void ListLevelSets();
+    // The set named like levelSetName becomes levelSetIndex; none gives the
+    // shipped set, with a log line.
+    void ChooseSavedLevelSet();
+    void SetLevelSetName(const char* name);
+    // The chosen set's name as the settings keep it: empty for the shipped
+    // set.
+    const char* ChosenLevelSet() const;
+    Sint32 LastLevelSet() const;
     static void SetText(char (&text)[256], const char* value);
     static const Setting* SettingOf(Sint32 TarvolinApp::*number);
     static const Setting* SettingOf(char (TarvolinApp::*text)[256]);

@@ -3,6 +3,7 @@
 #include "TarvolinApp.h"
 
 #include "BallSpeed.h"
+#include "PaddleSpeed.h"
 #include "fwLog.h"
 #include "screens/Screens.h"
 
@@ -19,6 +20,9 @@ bool TarvolinApp::PrepareGame()
     // A continued game keeps the pace it was played at.
     playedSpeed = continuing ? keptGame.Speed() : ballSpeed;
     playField.SetBallSpeed(BallSpeed::PixelsPerFrame(playedSpeed));
+    // The console keeps the handheld's step, which the play field starts with.
+    if (DesktopEdition())
+        playField.SetPaddleStep(PaddleSpeed::PixelsPerStep(paddleSpeed));
     return true;
 }
 

@@ -6,7 +6,9 @@
 
 #include "BallSpeed.h"
 #include "ConfigFile.h"
+#include "LevelSets.h"
 #include "ListFolder.h"
+#include "PaddleSpeed.h"
 #include "RunFolder.h"
 #include "fwLog.h"
 
@@ -69,6 +71,19 @@ std::span<const TarvolinApp::Setting> TarvolinApp::Settings()
          .initialOf = &BallSpeed::Default,
          .range = {.low = BallSpeed::Classic, .high = BallSpeed::Faster},
          .kept = &SDLApp::DesktopEdition},
+        // The console steps the paddle at the handheld's pace and plays the
+        // shipped levels only.
+        {.key = "PaddleSpeed",
+         .number = &App::paddleSpeed,
+         .initial = PaddleSpeed::Classic,
+         .range = {.low = PaddleSpeed::Classic, .high = PaddleSpeed::Faster},
+         .kept = &SDLApp::DesktopEdition},
+        // Chosen in the menu by its index among the sets.
+        {.key = "LevelSet",
+         .text = &App::levelSetName,
+         .range = {.wraps = true, .last = &App::LastLevelSet},
+         .read = &App::ChooseSavedLevelSet,
+         .kept = &SDLApp::DesktopEdition},
     };
     return settings;
 }
@@ -118,9 +133,11 @@ void TarvolinApp::InitApp()
             SetText(this->*setting.text, "");
     }
     skinIndex = 0;
+    levelSetIndex = 0;
 
     skins.push_back("default");
     ListSkins();
+    ListLevelSets();
     LoadSettings();
     // A set from a folder the player names (desktop only).
     if (const char* folder = GetOption("levels"); HasOption("levels") && folder && folder[0])
@@ -228,6 +245,54 @@ Sint32 TarvolinApp::LastTrack() const
 Sint32 TarvolinApp::LastSkin() const
 {
     return static_cast<Sint32>(skins.size()) - 1;
+}
+
+void TarvolinApp::ListLevelSets()
+{
+    const std::string chosen = ChosenLevelSet();
+    levelSets = {LevelSets::ShippedName};
+    // The console plays the shipped levels only.
+    if (DesktopEdition())
+        for (const std::string& name : LevelSets(LevelSets::Root()).Names())
+            levelSets.push_back(name);
+    levelSetIndex = 0;
+    for (size_t i = 1; i < levelSets.size(); ++i)
+        if (levelSets[i] == chosen)
+            levelSetIndex = static_cast<Sint32>(i);
+}
+
+void TarvolinApp::ChooseSavedLevelSet()
+{
+    levelSetIndex = 0;
+    if (levelSetName[0] == 0 || LevelSets::ShippedName == std::string(levelSetName))
+        return;
+    for (size_t i = 1; i < levelSets.size(); ++i) {
+        if (levelSets[i] == levelSetName) {
+            levelSetIndex = static_cast<Sint32>(i);
+            return;
+        }
+    }
+    // Moved or deleted since the last run: the shipped levels are played.
+    const std::string message = std::string("Level set \"") + levelSetName +
+                                "\" is gone: playing " + LevelSets::ShippedName;
+    theLog.Write("TarvolinApp::LoadSettings", message.c_str());
+    SetText(levelSetName, "");
+}
+
+void TarvolinApp::SetLevelSetName(const char* name)
+{
+    SetText(levelSetName, name);
+}
+
+const char* TarvolinApp::ChosenLevelSet() const
+{
+    const bool chosen = levelSetIndex >= 1 && levelSetIndex < static_cast<Sint32>(levelSets.size());
+    return chosen ? levelSets[levelSetIndex].c_str() : "";
+}
+
+Sint32 TarvolinApp::LastLevelSet() const
+{
+    return static_cast<Sint32>(levelSets.size()) - 1;
 }
 
 void TarvolinApp::SetText(char (&text)[256], const char* value)

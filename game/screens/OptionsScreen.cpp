@@ -1,6 +1,8 @@
 #include "OptionsScreen.h"
 
+#include "BallSpeed.h"
 #include "ConsoleKeys.h"
+#include "PaddleSpeed.h"
 
 #include <SDL_mixer.h>
 
@@ -29,7 +31,7 @@ std::span<const OptionsScreen::Entry> OptionsScreen::Entries()
 {
     using App = TarvolinApp;
     using Options = OptionsScreen;
-    static constexpr Entry entries[] = {
+    static constexpr Entry console[] = {
         {.label = "Play Music", .flag = &App::playMusic, .changed = &Options::ApplyPlayMusic},
         {.label = "Music Volume",
          .number = &App::musicVolume,
@@ -46,8 +48,38 @@ std::span<const OptionsScreen::Entry> OptionsScreen::Entries()
         {.label = "Skin", .shown = &Options::SkinShown, .change = &Options::ChooseSkin},
         {.label = "Exit", .change = &Options::LeaveOptions},
     };
-    static_assert(std::size(entries) == RowCount, "one Row for each entry");
-    return entries;
+    static_assert(std::size(console) == SkinRow + 2, "one Row for each entry");
+    // The console's rows with the ball's pace for the clock, which the
+    // desktop has no use for, and two rows of its own before "Exit".
+    static constexpr Entry desktop[] = {
+        console[PlayMusicRow],
+        console[MusicVolumeRow],
+        console[SoundVolumeRow],
+        console[MusicModeRow],
+        console[MusicFileRow],
+        console[ComputerPlayerRow],
+        {.label = "Ball Speed", .number = &App::ballSpeed, .shown = &Options::BallSpeedShown},
+        console[SkinRow],
+        {.label = "Paddle Speed", .number = &App::paddleSpeed, .shown = &Options::PaddleSpeedShown},
+        {.label = "Level Set",
+         .shown = &Options::LevelSetShown,
+         .change = &Options::ChooseLevelSet},
+        console[SkinRow + 1],
+    };
+    static_assert(std::size(desktop) == LevelSetRow + 2, "one Row for each entry");
+    if (SDLApp::DesktopEdition())
+        return desktop;
+    return console;
+}
+
+Sint32 OptionsScreen::RowCount()
+{
+    return static_cast<Sint32>(Entries().size());
+}
+
+Sint32 OptionsScreen::ExitRow()
+{
+    return RowCount() - 1;
 }
 
 std::span<const TarvolinApp::PlacedText> OptionsScreen::TitleLines()
@@ -56,6 +88,8 @@ std::span<const TarvolinApp::PlacedText> OptionsScreen::TitleLines()
         {&TarvolinApp::titleFont, 40, 190, OlderTitleLine},
         {&TarvolinApp::titleFont, 40, 210, ByLine},
     };
+    if (SDLApp::DesktopEdition())
+        return {};
     return lines;
 }
 
@@ -78,6 +112,12 @@ void OptionsScreen::Paint(SDL_Surface* screen)
     app.arrow.Draw(screen, TarvolinApp::ArrowX, RowY(item) + ArrowDrop);
 }
 
+void OptionsScreen::Enter()
+{
+    pointer.Forget();
+    app.ListLevelSets();
+}
+
 void OptionsScreen::Draw(SDL_Surface* screen)
 {
     if (browsedTrack < 0)
@@ -88,6 +128,8 @@ void OptionsScreen::Draw(SDL_Surface* screen)
     // The saved name follows the menu's choice, so a name from the settings
     // file that matched no folder is dropped here.
     app.SetSkinName(app.ChosenSkin());
+    if (SDLApp::DesktopEdition())
+        app.SetLevelSetName(app.ChosenLevelSet());
 
     CountDownTrack();
 }
@@ -110,8 +152,8 @@ Outcome OptionsScreen::HandleInput()
     // Wrapped only now, so a change in the frame of a move past either end
     // acts on no row.
     if (item < 0)
-        item = RowCount - 1;
-    if (item >= RowCount)
+        item = RowCount() - 1;
+    if (item >= RowCount())
         item = 0;
     return leaving ? Outcome::Done : Outcome::Stay;
 }
@@ -123,7 +165,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event)
 
 int OptionsScreen::RowAt(int x, int y)
 {
-    return MenuPointer::RowOf(x, y, RowCount, TarvolinApp::ArrowX, &OptionsScreen::RowY);
+    return MenuPointer::RowOf(x, y, RowCount(), TarvolinApp::ArrowX, &OptionsScreen::RowY);
 }
 
 // Rows passed over by Up and Down take no pointer either; the wheel changes
@@ -138,7 +180,7 @@ void OptionsScreen::FollowPointer()
     if (hovered >= 0 && !skipped(hovered))
         item = hovered;
     for (const MenuPointer::Click& click : pointer.TakeClicks()) {
-        if (skipped(click.row) || (click.wheel && click.row == ExitRow) || leaving)
+        if (skipped(click.row) || (click.wheel && click.row == ExitRow()) || leaving)
             continue;
         item = click.row;
         Change(click.direction);
@@ -158,7 +200,7 @@ void OptionsScreen::Prepare(SDL_Surface* scratch)
 
 std::string OptionsScreen::Value(int row) const
 {
-    if (row < 0 || row >= RowCount)
+    if (row < 0 || row >= RowCount())
         return {};
     const Entry& entry = Entries()[row];
     if (entry.shown)
@@ -178,7 +220,7 @@ std::string OptionsScreen::Value(int row) const
 void OptionsScreen::MoveArrow(int direction)
 {
     auto skipped = [this](int row) {
-        if (row < 0 || row >= RowCount)
+        if (row < 0 || row >= RowCount())
             return false;
         const Entry& entry = Entries()[row];
         return entry.skipped && (this->*entry.skipped)();
@@ -190,7 +232,7 @@ void OptionsScreen::MoveArrow(int direction)
 
 void OptionsScreen::Change(int direction)
 {
-    if (item < 0 || item >= RowCount)
+    if (item < 0 || item >= RowCount())
         return;
     const Entry& entry = Entries()[item];
     if (entry.change) {
@@ -233,6 +275,23 @@ std::string OptionsScreen::SkinShown() const
     return {};
 }
 
+std::string OptionsScreen::BallSpeedShown() const
+{
+    return BallSpeed::Name(app.ballSpeed);
+}
+
+std::string OptionsScreen::PaddleSpeedShown() const
+{
+    return PaddleSpeed::Name(app.paddleSpeed);
+}
+
+std::string OptionsScreen::LevelSetShown() const
+{
+    if (app.levelSetIndex >= 0 && app.levelSetIndex < static_cast<Sint32>(app.levelSets.size()))
+        return app.levelSets[app.levelSetIndex];
+    return {};
+}
+
 // Browses within the range of the chosen track; the choice itself waits for
 // the countdown.
 void OptionsScreen::BrowseTrack(int direction)
@@ -246,6 +305,12 @@ void OptionsScreen::ChooseSkin(int direction)
 {
     if (const TarvolinApp::Setting* setting = TarvolinApp::SettingOf(&TarvolinApp::skinName))
         app.skinIndex = setting->range.Move(app.skinIndex, direction, app);
+}
+
+void OptionsScreen::ChooseLevelSet(int direction)
+{
+    if (const TarvolinApp::Setting* setting = TarvolinApp::SettingOf(&TarvolinApp::levelSetName))
+        app.levelSetIndex = setting->range.Move(app.levelSetIndex, direction, app);
 }
 
 void OptionsScreen::LeaveOptions(int direction)

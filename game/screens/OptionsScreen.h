@@ -1,4 +1,7 @@
 // The options menu: one row per setting the player may change, then "Exit".
+// The desktop shows the ball's pace where the console shows its processor
+// clock, and adds the paddle's key steps and the level set; it leaves out the
+// title lines under the rows to make room for them.
 // Each row, described once in Entries, says what its value column shows and
 // what Left and Right (or Select) change; the settings themselves, with
 // their ranges and the file that keeps them, are the application's
@@ -22,7 +25,8 @@
 
 class OptionsScreen : public Screen {
 public:
-    // The rows, top to bottom, as Entries lists them.
+    // The rows, top to bottom, as Entries lists them. The console's list
+    // ends with "Exit" after the skin; the desktop's has two more rows first.
     enum Row : Sint32 {
         PlayMusicRow,
         MusicVolumeRow,
@@ -30,11 +34,14 @@ public:
         MusicModeRow,
         MusicFileRow,
         ComputerPlayerRow,
-        SpeedRow,
+        SpeedRow, // "Speed Mhz" on the console, "Ball Speed" on the desktop
         SkinRow,
-        ExitRow,
-        RowCount,
+        PaddleSpeedRow, // the desktop's
+        LevelSetRow,    // the desktop's
     };
+    // The number of rows of this build, and the last one, "Exit".
+    static Sint32 RowCount();
+    static Sint32 ExitRow();
 
     // Labels and values of the rows, and the arrow a little below the top
     // of its row.
@@ -65,15 +72,19 @@ public:
         // While true, Up and Down pass over the row.
         bool (OptionsScreen::*skipped)() const = nullptr;
     };
+    // This build's rows.
     static std::span<const Entry> Entries();
-    // An older title line and the by-line, under the rows.
+    // An older title line and the by-line, under the rows; none on the
+    // desktop, whose rows reach down to where they would be.
     static std::span<const TarvolinApp::PlacedText> TitleLines();
 
     explicit OptionsScreen(TarvolinApp& app);
 
-    void Enter() override { pointer.Forget(); }
-    // Also puts the chosen skin's name into the setting and counts the
-    // browsed track down: the menu's every frame does.
+    // Lists the player's level sets anew (one may have been made since) and
+    // forgets where the pointer was.
+    void Enter() override;
+    // Also puts the chosen skin's and level set's names into the settings
+    // and counts the browsed track down: the menu's every frame does.
     void Draw(SDL_Surface* screen) override;
     // Done after Select or Right on "Exit", once the settings are saved.
     Outcome HandleInput() override;
@@ -108,8 +119,12 @@ private:
     // What rows show and do beyond a plain number or flag.
     std::string BrowsedTrackName() const;
     std::string SkinShown() const;
+    std::string BallSpeedShown() const;
+    std::string PaddleSpeedShown() const;
+    std::string LevelSetShown() const;
     void BrowseTrack(int direction);
     void ChooseSkin(int direction);
+    void ChooseLevelSet(int direction);
     void LeaveOptions(int direction);
     void ApplyPlayMusic();
     void ApplyMusicVolume();

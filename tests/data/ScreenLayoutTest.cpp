@@ -5,6 +5,7 @@
 // the places of the name entry), with the shipped fonts: the game runs on
 // the shipped data, and its own texts, places and fonts are measured where
 // their visible pixels land.
+#include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
 #include "HeldKeys.h"
@@ -230,7 +231,7 @@ protected:
     std::set<std::string> ValuesShown(int row)
     {
         std::set<std::string> shown;
-        if (row == OptionsScreen::ExitRow)
+        if (row == OptionsScreen::ExitRow())
             return shown;
         app->state = App::OptionsMenu;
         app->optionsItem = row;
@@ -353,6 +354,9 @@ TEST_F(ScreenLayoutTest, EveryTextAndIconLiesInsideTheScreenAndTheTitleLinesStan
     Hud();
     for (std::span<const App::PlacedText> lines :
          {MainMenuScreen::TitleLines(), OptionsScreen::TitleLines()}) {
+        // The desktop's options reach down to where the title lines would be.
+        if (lines.empty() && !ConsoleBuild)
+            continue;
         ASSERT_EQ(2u, lines.size());
         const SDL_Rect title = Text(lines[0]);
         const SDL_Rect byLine = Text(lines[1]);

@@ -155,14 +155,14 @@ TEST_F(MenuPointerTest, OptionsRowsThatDoNotApplyTakeNoPointerAndTheWheelNeverLe
     MovePointer(x, OptionsRowY(OptionsScreen::MusicFileRow));
     Frame();
     EXPECT_EQ(OptionsScreen::PlayMusicRow, app->optionsItem);
-    TurnWheel(x, OptionsRowY(OptionsScreen::ExitRow), true);
+    TurnWheel(x, OptionsRowY(OptionsScreen::ExitRow()), true);
     Frame();
     EXPECT_EQ(App::OptionsMenu, app->state) << "the wheel over \"Exit\"";
-    ClickAndWait(x, 200 + OptionsScreen::RowY(OptionsScreen::RowCount));
+    ClickAndWait(x, 200 + OptionsScreen::RowY(OptionsScreen::RowCount()));
     EXPECT_EQ(App::OptionsMenu, app->state) << "a click below the rows";
     EXPECT_FALSE(SettingsExist());
 
-    ClickAndWait(x, OptionsRowY(OptionsScreen::ExitRow));
+    ClickAndWait(x, OptionsRowY(OptionsScreen::ExitRow()));
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_TRUE(SettingsExist()) << "leaving by a click saves";
 }

@@ -162,8 +162,8 @@ TEST_P(OptionsMoveTest, MovesWrapsAndSkipsMusicFileUnlessSingleSong)
 INSTANTIATE_TEST_SUITE_P(
     MenuOptionRows, OptionsMoveTest,
     testing::Values(
-        OptionsMove{0, OptionsScreen::PlayMusicRow, Key::Up, OptionsScreen::ExitRow},
-        OptionsMove{0, OptionsScreen::ExitRow, Key::Down, OptionsScreen::PlayMusicRow},
+        OptionsMove{0, OptionsScreen::PlayMusicRow, Key::Up, OptionsScreen::ExitRow()},
+        OptionsMove{0, OptionsScreen::ExitRow(), Key::Down, OptionsScreen::PlayMusicRow},
         OptionsMove{0, OptionsScreen::MusicModeRow, Key::Down, OptionsScreen::ComputerPlayerRow},
         OptionsMove{0, OptionsScreen::ComputerPlayerRow, Key::Up, OptionsScreen::MusicModeRow},
         OptionsMove{1, OptionsScreen::MusicModeRow, Key::Down, OptionsScreen::ComputerPlayerRow},
@@ -187,6 +187,14 @@ TEST_F(MenuTest, OptionsArrowFollowsTheRow)
 
 // --- Options: changing values ---------------------------------------------
 
+// The builds a case holds for.
+enum class Builds { Both, Console, Desktop };
+
+bool Skipped(Builds builds)
+{
+    return builds == (ConsoleBuild ? Builds::Desktop : Builds::Console);
+}
+
 struct OptionChange {
     const char* name;
     Sint32 row;
@@ -194,6 +202,7 @@ struct OptionChange {
     Sint32 TestTarvolinApp::*member;
     Sint32 before;
     Sint32 after;
+    Builds builds = Builds::Both;
     friend void PrintTo(const OptionChange& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -203,7 +212,11 @@ class OptionChangeTest : public TarvolinAppTest,
 TEST_P(OptionChangeTest, ChangesTheValueWithinItsLimits)
 {
     const OptionChange& change = GetParam();
+    if (Skipped(change.builds))
+        GTEST_SKIP() << "a row of the other build";
     WriteSkin("neon");
+    WriteSetLevel("Mine", 1, "");
+    WriteSetLevel("Yours", 1, "");
     Load();
     OpenOptions(change.row);
     (*app).*change.member = change.before;
@@ -228,17 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionChange{"MusicDownToZero", OptionsScreen::MusicVolumeRow, Key::Left,
                                  &TestTarvolinApp::musicVolume, 3, 0},
                     OptionChange{"SpeedDownTo50", OptionsScreen::SpeedRow, Key::Left,
-                                 &TestTarvolinApp::speed, 55, 50},
+                                 &TestTarvolinApp::speed, 55, 50, Builds::Console},
                     OptionChange{"SpeedStaysAt50", OptionsScreen::SpeedRow, Key::Left,
-                                 &TestTarvolinApp::speed, 50, 50},
+                                 &TestTarvolinApp::speed, 50, 50, Builds::Console},
                     OptionChange{"SpeedStaysAt250", OptionsScreen::SpeedRow, Key::Right,
-                                 &TestTarvolinApp::speed, 250, 250},
+                                 &TestTarvolinApp::speed, 250, 250, Builds::Console},
                     OptionChange{"SpeedUpTo250", OptionsScreen::SpeedRow, Key::Right,
-                                 &TestTarvolinApp::speed, 248, 250},
+                                 &TestTarvolinApp::speed, 248, 250, Builds::Console},
                     OptionChange{"SpeedUpFromTheTop", OptionsScreen::SpeedRow, Key::Right,
-                                 &TestTarvolinApp::speed, INT_MAX, 250},
+                                 &TestTarvolinApp::speed, INT_MAX, 250, Builds::Console},
                     OptionChange{"SpeedDownFromTheTop", OptionsScreen::SpeedRow, Key::Left,
-                                 &TestTarvolinApp::speed, INT_MAX, INT_MAX - 5},
+                                 &TestTarvolinApp::speed, INT_MAX, INT_MAX - 5, Builds::Console},
                     OptionChange{"VolumeUpFromTheBottom", OptionsScreen::MusicVolumeRow, Key::Right,
                                  &TestTarvolinApp::musicVolume, INT_MIN, INT_MIN + 5},
                     OptionChange{"ModeLeftWraps", OptionsScreen::MusicModeRow, Key::Left,
@@ -254,7 +267,31 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionChange{"SkinRightWraps", OptionsScreen::SkinRow, Key::Right,
                                  &TestTarvolinApp::skinIndex, 1, 0},
                     OptionChange{"SkinLeftWraps", OptionsScreen::SkinRow, Key::Left,
-                                 &TestTarvolinApp::skinIndex, 0, 1}),
+                                 &TestTarvolinApp::skinIndex, 0, 1},
+                    // The desktop's steps stop at either end.
+                    OptionChange{"BallSpeedUp", OptionsScreen::SpeedRow, Key::Right,
+                                 &TestTarvolinApp::ballSpeed, 1, 2, Builds::Desktop},
+                    OptionChange{"BallSpeedStaysFaster", OptionsScreen::SpeedRow, Key::Right,
+                                 &TestTarvolinApp::ballSpeed, 2, 2, Builds::Desktop},
+                    OptionChange{"BallSpeedStaysClassic", OptionsScreen::SpeedRow, Key::Left,
+                                 &TestTarvolinApp::ballSpeed, 0, 0, Builds::Desktop},
+                    OptionChange{"PaddleSpeedUp", OptionsScreen::PaddleSpeedRow, Key::Right,
+                                 &TestTarvolinApp::paddleSpeed, 0, 1, Builds::Desktop},
+                    OptionChange{"PaddleSpeedUpWithSelect", OptionsScreen::PaddleSpeedRow,
+                                 Key::Select, &TestTarvolinApp::paddleSpeed, 1, 2, Builds::Desktop},
+                    OptionChange{"PaddleSpeedStaysFaster", OptionsScreen::PaddleSpeedRow,
+                                 Key::Right, &TestTarvolinApp::paddleSpeed, 2, 2, Builds::Desktop},
+                    OptionChange{"PaddleSpeedDown", OptionsScreen::PaddleSpeedRow, Key::Left,
+                                 &TestTarvolinApp::paddleSpeed, 2, 1, Builds::Desktop},
+                    OptionChange{"PaddleSpeedStaysClassic", OptionsScreen::PaddleSpeedRow,
+                                 Key::Left, &TestTarvolinApp::paddleSpeed, 0, 0, Builds::Desktop},
+                    // "Tarvolin", then the player's sets in name order, round.
+                    OptionChange{"LevelSetRight", OptionsScreen::LevelSetRow, Key::Right,
+                                 &TestTarvolinApp::levelSetIndex, 0, 1, Builds::Desktop},
+                    OptionChange{"LevelSetRightWraps", OptionsScreen::LevelSetRow, Key::Right,
+                                 &TestTarvolinApp::levelSetIndex, 2, 0, Builds::Desktop},
+                    OptionChange{"LevelSetLeftWraps", OptionsScreen::LevelSetRow, Key::Left,
+                                 &TestTarvolinApp::levelSetIndex, 0, 2, Builds::Desktop}),
     [](const testing::TestParamInfo<OptionChange>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, VolumeChangesReachTheMixerAndPlayTheSampleOnce)
@@ -365,6 +402,7 @@ struct ShownValue {
     const char* settings;
     Sint32 row;
     const char* value; // null: nothing is shown
+    Builds builds = Builds::Both;
     friend void PrintTo(const ShownValue& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -372,14 +410,23 @@ class ShownValueTest : public TarvolinAppTest, public testing::WithParamInterfac
 
 TEST_P(ShownValueTest, RowShowsItsLabelAndValue)
 {
-    static const char* const labels[] = {"Play Music", "Music Volume", "Sound Volume",
-                                         "Music mode", "Music file",   "Computer Player",
-                                         "Speed Mhz",  "Skin",         "Exit"};
+    static const char* const console[] = {"Play Music", "Music Volume", "Sound Volume",
+                                          "Music mode", "Music file",   "Computer Player",
+                                          "Speed Mhz",  "Skin",         "Exit"};
+    static const char* const desktop[] = {
+        "Play Music", "Music Volume", "Sound Volume", "Music mode", "Music file", "Computer Player",
+        "Ball Speed", "Skin",         "Paddle Speed", "Level Set",  "Exit"};
     const ShownValue& c = GetParam();
+    if (Skipped(c.builds))
+        GTEST_SKIP() << "a row of the other build";
+    const char* const* labels = ConsoleBuild ? console : desktop;
+    ASSERT_EQ(ConsoleBuild ? std::size(console) : std::size(desktop),
+              static_cast<std::size_t>(OptionsScreen::RowCount()));
     WriteSkin("neon");
+    WriteSetLevel("Mine", 1, "");
     WriteSettings(c.settings);
     Load();
-    OpenOptions(OptionsScreen::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow());
     Frame();
     const int y = 10 + 20 * c.row;
     const SDL_Rect rowBand = {40, static_cast<Sint16>(y), 280, 20};
@@ -407,10 +454,20 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr},
         ShownValue{"ComputerOff", "", OptionsScreen::ComputerPlayerRow, "Off"},
         ShownValue{"ComputerOn", "ComputerPlayer=true\n", OptionsScreen::ComputerPlayerRow, "On"},
-        ShownValue{"Speed", "Speed=135\n", OptionsScreen::SpeedRow, "135"},
+        ShownValue{"Speed", "Speed=135\n", OptionsScreen::SpeedRow, "135", Builds::Console},
+        ShownValue{"BallSpeedDefault", "", OptionsScreen::SpeedRow, "Fast", Builds::Desktop},
+        ShownValue{"BallSpeedClassic", "BallSpeed=0\n", OptionsScreen::SpeedRow, "Classic",
+                   Builds::Desktop},
+        ShownValue{"PaddleSpeedDefault", "", OptionsScreen::PaddleSpeedRow, "Classic",
+                   Builds::Desktop},
+        ShownValue{"PaddleSpeedFaster", "PaddleSpeed=2\n", OptionsScreen::PaddleSpeedRow, "Faster",
+                   Builds::Desktop},
+        ShownValue{"LevelSetShipped", "", OptionsScreen::LevelSetRow, "Tarvolin", Builds::Desktop},
+        ShownValue{"LevelSetMine", "LevelSet=Mine\n", OptionsScreen::LevelSetRow, "Mine",
+                   Builds::Desktop},
         ShownValue{"SkinDefault", "", OptionsScreen::SkinRow, "default"},
         ShownValue{"SkinNeon", "Skin=NEON\n", OptionsScreen::SkinRow, "neon"},
-        ShownValue{"Exit", "", OptionsScreen::ExitRow, nullptr}),
+        ShownValue{"Exit", "", OptionsScreen::ExitRow(), nullptr}),
     [](const testing::TestParamInfo<ShownValue>& info) { return std::string(info.param.name); });
 
 // --- Options: leaving -----------------------------------------------------
@@ -425,7 +482,7 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     Frame();
     Press(Key::Up);
     Frame();
-    ASSERT_EQ(OptionsScreen::ExitRow, app->optionsItem);
+    ASSERT_EQ(OptionsScreen::ExitRow(), app->optionsItem);
     Press(Key::Left);
     Frame();
     EXPECT_FALSE(SettingsExist()) << "Left on \"Exit\" does nothing";
@@ -436,21 +493,23 @@ TEST_F(MenuTest, ExitSavesTheEightSettingsInOrder)
     // The display was not chosen, so the desktop keeps no choice of it either.
     const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=75\nFXVolume=100\n"
                               "Skin=\nPlayMusic=true\nComputerPlayer=false\n";
-    // The desktop keeps its ball speed after them.
-    EXPECT_EQ(eight + (ConsoleBuild ? "" : "BallSpeed=1\n"), ReadSettings());
+    // The desktop keeps its ball and paddle speeds and the level set after
+    // them.
+    EXPECT_EQ(eight + (ConsoleBuild ? "" : "BallSpeed=1\nPaddleSpeed=0\nLevelSet=\n"),
+              ReadSettings());
 }
 
 TEST_F(MenuTest, ChordLeavesTheOptionsWithoutSaving)
 {
     Load();
-    OpenOptions(OptionsScreen::SpeedRow);
+    OpenOptions(OptionsScreen::MusicVolumeRow);
     Press(Key::Right);
     Frame();
     Hold({Key::A, Key::B}, 1);
     Frame();
     EXPECT_EQ(App::MainMenu, app->state);
     EXPECT_FALSE(app->quit);
-    EXPECT_EQ(205, app->speed) << "kept for this run";
+    EXPECT_EQ(75, app->musicVolume) << "kept for this run";
     EXPECT_FALSE(SettingsExist());
 }
 
@@ -465,7 +524,7 @@ TEST_F(MenuTest, ChoosingTheSecondSkinNamesItWhileTheMenuShowsAndSavesIt)
     EXPECT_STREQ("neon", app->skinName);
     EXPECT_EQ(App::OptionsMenu, app->state);
 
-    app->optionsItem = OptionsScreen::ExitRow;
+    app->optionsItem = OptionsScreen::ExitRow();
     Press(Key::Right);
     Frame();
     EXPECT_NE(std::string::npos, ReadSettings().find("\nSkin=neon\n"));

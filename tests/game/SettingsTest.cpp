@@ -8,6 +8,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -161,11 +162,12 @@ TEST_P(BallSpeedSettingTest, IsTheDesktopsOwnAndPacesTheNextGame)
     Load();
     const Sint32 expected = ConsoleBuild ? Sint32{BallSpeed::Classic} : c.desktop;
     EXPECT_EQ(expected, app->ballSpeed);
-    OpenOptions(OptionsScreen::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow());
     Press(Key::Select);
     Frame();
     const std::string saved = ReadSettings();
-    const std::string kept = "ComputerPlayer=false\nBallSpeed=" + std::to_string(expected) + "\n";
+    const std::string kept = "ComputerPlayer=false\nBallSpeed=" + std::to_string(expected) +
+                             "\nPaddleSpeed=0\nLevelSet=\n";
     if (ConsoleBuild)
         EXPECT_EQ(std::string::npos, saved.find("BallSpeed")) << saved;
     else
@@ -185,6 +187,95 @@ INSTANTIATE_TEST_SUITE_P(SettingsTest, BallSpeedSettingTest,
                                          BallSpeedCase{"BallSpeed=2\n", BallSpeed::Faster},
                                          // Out of range: kept as read, played at the nearest step.
                                          BallSpeedCase{"BallSpeed=9\n", 9}));
+
+struct PaddleSpeedCase {
+    const char* file;
+    int desktopPixels; // a held key's step on the desktop
+    friend void PrintTo(const PaddleSpeedCase& c, std::ostream* out) { *out << c.file; }
+};
+
+class PaddleSpeedSettingTest : public SettingsTest,
+                               public testing::WithParamInterface<PaddleSpeedCase> {};
+
+// The desktop keeps the paddle's key step after the ball speed; a new game
+// moves the paddle by it while a key is held. The console keeps the
+// handheld's 3 pixels whatever the file says, and writes no such key.
+TEST_P(PaddleSpeedSettingTest, IsTheDesktopsOwnAndStepsTheNextGamesPaddle)
+{
+    const PaddleSpeedCase& c = GetParam();
+    if (*c.file)
+        WriteSettings(c.file);
+    Load();
+    OpenOptions(OptionsScreen::ExitRow());
+    Press(Key::Select);
+    Frame();
+    const std::string saved = ReadSettings();
+    if (ConsoleBuild)
+        EXPECT_EQ(std::string::npos, saved.find("PaddleSpeed")) << saved;
+    else
+        EXPECT_NE(std::string::npos,
+                  saved.find("\nPaddleSpeed=" + std::to_string(app->paddleSpeed) + "\n"))
+            << saved;
+
+    StartGame();
+    Press(Key::Select);
+    Frame();
+    const int before = app->playField.PaddleRect().x;
+    Hold({Key::Left}, 3);
+    Frame(3);
+    const int pixels = ConsoleBuild ? PlayField::ClassicPaddleStep : c.desktopPixels;
+    EXPECT_EQ(before - 3 * pixels, app->playField.PaddleRect().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsTest, PaddleSpeedSettingTest,
+                         testing::Values(PaddleSpeedCase{"", 3},
+                                         PaddleSpeedCase{"PaddleSpeed=1\n", 5},
+                                         PaddleSpeedCase{"PaddleSpeed=2\n", 8},
+                                         // Out of range: played at the nearest step.
+                                         PaddleSpeedCase{"PaddleSpeed=-4\n", 3}));
+
+// The chosen level set is kept by name; one that is gone when the game
+// starts gives the shipped set, says so in the log and is not saved again.
+struct LevelSetCase {
+    const char* name;
+    const char* file;
+    Sint32 index;      // into the sets "Tarvolin", "Mine", "Yours"
+    const char* saved; // the LevelSet value written back
+    bool logged;       // the fall back to the shipped set
+    friend void PrintTo(const LevelSetCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LevelSetSettingTest : public SettingsTest,
+                            public testing::WithParamInterface<LevelSetCase> {};
+
+TEST_P(LevelSetSettingTest, IsKeptByNameAndFallsBackToTheShippedSet)
+{
+    SKIP_ON_CONSOLE();
+    const LevelSetCase& c = GetParam();
+    WriteSetLevel("Mine", 1, "");
+    WriteSetLevel("Yours", 1, "");
+    WriteSettings(c.file);
+    LogTail log;
+    Load();
+    EXPECT_EQ((std::vector<std::string>{"Tarvolin", "Mine", "Yours"}), app->levelSets);
+    EXPECT_EQ(c.index, app->levelSetIndex);
+    EXPECT_EQ(c.logged, log.Contains("Level set \"Gone\" is gone: playing Tarvolin")) << log.Text();
+    OpenOptions(OptionsScreen::ExitRow());
+    Press(Key::Select);
+    Frame();
+    const std::string saved = ReadSettings();
+    EXPECT_EQ(saved.size() - std::strlen(c.saved), saved.rfind(c.saved)) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsTest, LevelSetSettingTest,
+    testing::Values(LevelSetCase{"None", "", 0, "\nLevelSet=\n", false},
+                    LevelSetCase{"Shipped", "LevelSet=Tarvolin\n", 0, "\nLevelSet=\n", false},
+                    LevelSetCase{"Yours", "LevelSet=Yours\n", 2, "\nLevelSet=Yours\n", false},
+                    // Set names are folder names: the case counts.
+                    LevelSetCase{"OtherCase", "LevelSet=yours\n", 0, "\nLevelSet=\n", false},
+                    LevelSetCase{"Gone", "LevelSet=Gone\n", 0, "\nLevelSet=\n", true}),
+    [](const testing::TestParamInfo<LevelSetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, DisplayChoiceIsKeptAfterTheEightKeys)
 {
@@ -247,13 +338,13 @@ TEST_P(DisplayKeptTest, LeavingTheOptionsKeepsOnlyTheDisplayChosen)
         Load();
     else
         Load({c.args[0]});
-    OpenOptions(OptionsScreen::ExitRow);
+    OpenOptions(OptionsScreen::ExitRow());
     Press(Key::Select);
     Frame();
     ASSERT_EQ(App::MainMenu, app->state);
     const std::string eight = "Speed=200\nMusicMode=0\nMusicIndex=0\nMusicVolume=70\n"
                               "FXVolume=100\nSkin=\nPlayMusic=true\nComputerPlayer=false\n";
-    EXPECT_EQ(eight + "BallSpeed=1\n" + c.kept, ReadSettings());
+    EXPECT_EQ(eight + "BallSpeed=1\nPaddleSpeed=0\nLevelSet=\n" + c.kept, ReadSettings());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The clock's start, in seconds since the epoch; the play field seeds its
@@ -14,6 +16,19 @@ namespace {
 constexpr time_t ClockStart = 1000;
 // Each fresh read of the keys inside a frame takes this long.
 constexpr Uint32 KeyPollMilliseconds = 1;
+// XDG_DATA_HOME of the tests, and the player's sets in it.
+const std::string DataHome = "user-data";
+const std::string SetsFolder = DataHome + "/tarvolin/sets/";
+
+// A level with one row of bricks of every breakable kind.
+std::string OneRowLevel(const std::string& name)
+{
+    LevelGrid grid;
+    for (int column = 0; column < LevelColumns; ++column)
+        grid.cells[2][column].brick = 1 + column % 9;
+    grid.name = name;
+    return FormatLevel(grid);
+}
 
 } // namespace
 
@@ -45,6 +60,9 @@ void TarvolinAppTest::SetUp()
     SimulatedClock::Reset(ClockStart);
     startFolder = std::filesystem::current_path();
     dir.Enter();
+    if (const char* before = std::getenv("XDG_DATA_HOME"))
+        dataHomeBefore = std::make_unique<std::string>(before);
+    setenv("XDG_DATA_HOME", dir.File(DataHome).c_str(), 1);
     WriteData();
 }
 
@@ -55,6 +73,10 @@ void TarvolinAppTest::TearDown()
     Mix_CloseAudio();
     SDL_Quit();
     heldKeys.ReleaseAll();
+    if (dataHomeBefore)
+        setenv("XDG_DATA_HOME", dataHomeBefore->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 void TarvolinAppTest::WriteData()
@@ -79,11 +101,17 @@ void TarvolinAppTest::WriteSkin(const std::string& name)
 
 void TarvolinAppTest::WriteLevel(const std::string& fileName, const std::string& name)
 {
-    LevelGrid grid;
-    for (int column = 0; column < LevelColumns; ++column)
-        grid.cells[2][column].brick = 1 + column % 9;
-    grid.name = name;
-    dir.Write("data/levels/" + fileName, FormatLevel(grid));
+    dir.Write("data/levels/" + fileName, OneRowLevel(name));
+}
+
+void TarvolinAppTest::WriteSetLevel(const std::string& set, int number, const std::string& name)
+{
+    dir.Write(SetsFolder + set + "/level" + std::to_string(number) + ".txt", OneRowLevel(name));
+}
+
+std::filesystem::path TarvolinAppTest::SetFolder(const std::string& set) const
+{
+    return dir.File(SetsFolder + set);
 }
 
 void TarvolinAppTest::WriteSettings(const std::string& text)

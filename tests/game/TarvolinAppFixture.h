@@ -51,11 +51,15 @@ public:
     using TarvolinApp::ExitApp;
     using TarvolinApp::fxVolume;
     using TarvolinApp::gameOverSound;
+    using TarvolinApp::levelSetIndex;
+    using TarvolinApp::levelSetName;
+    using TarvolinApp::levelSets;
     using TarvolinApp::menuFont;
     using TarvolinApp::music;
     using TarvolinApp::musicIndex;
     using TarvolinApp::musicMode;
     using TarvolinApp::musicVolume;
+    using TarvolinApp::paddleSpeed;
     using TarvolinApp::playField;
     using TarvolinApp::playMusic;
     using TarvolinApp::scores;
@@ -110,6 +114,12 @@ protected:
     void WriteSkin(const std::string& name);
     // A level with one row of bricks, under "data/levels/".
     void WriteLevel(const std::string& fileName, const std::string& name);
+    // The same level as the player's set's file, "level<number>.txt"; the
+    // set's folder is made when needed. The player's sets lie in the test's
+    // folder (XDG_DATA_HOME points there).
+    void WriteSetLevel(const std::string& set, int number, const std::string& name);
+    // The folder of the player's set of that name.
+    std::filesystem::path SetFolder(const std::string& set) const;
     void WriteSettings(const std::string& text);
     std::string ReadSettings() const;
     bool SettingsExist() const;
@@ -175,6 +185,8 @@ private:
     // The button held by Click, and when it is let go; none when 0.
     SDL_Event buttonRelease{};
     Uint32 buttonReleaseAt = 0;
+    // XDG_DATA_HOME before the test set it; null when it was unset.
+    std::unique_ptr<std::string> dataHomeBefore;
     std::vector<std::string> arguments;
     std::vector<char*> argv;
 };
