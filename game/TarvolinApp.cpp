@@ -55,6 +55,7 @@ void TarvolinApp::OptionsParsed(int argc, char** argv)
     case Playing: return &screens->play;
     case LevelClearedScreen: return &screens->levelCleared;
     case GameOverScreen: return &screens->gameOver;
+    case LevelSetNotice: return &screens->levelSetNotice;
     default: return nullptr;
     }
 }
@@ -109,6 +110,7 @@ void TarvolinApp::Follow(Outcome outcome)
         break;
     // The name is given.
     case NameEntryScreen: state = HighScoresScreen; break;
+    case LevelSetNotice: state = MainMenu; break;
     case VictoryScreen: state = OfferHighScore(); break;
     case Playing:
         // A test run ends with its one level.
@@ -169,8 +171,10 @@ void TarvolinApp::Pass()
     // to it starts that level again.
     case MainMenu: state = NewGame; break;
     case NewGame:
+        if (!UseLevelSet())
+            state = LevelSetNotice;
         // A failure has ended the run.
-        if (PrepareGame())
+        else if (PrepareGame())
             state = StartLevel;
         break;
     case StartLevel: state = BeginGame() ? Playing : ExitGame; break;

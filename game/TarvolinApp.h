@@ -56,6 +56,7 @@ public:
         VictoryScreen = 11,   // the last level was cleared
         LevelClearedScreen = 12,
         GameOverScreen = 13,
+        LevelSetNotice = 14, // the set a new game would play cannot be played
     };
 
     // Setting values of musicMode.
@@ -186,6 +187,7 @@ protected:
     friend class VictoryScreen;
     friend class FieldScreen;
     friend class PlayScreen;
+    friend class LevelSetNoticeScreen;
 
     Sint32 state = LoadingScreen;
     Sint32 musicMode = LevelMusic;
@@ -270,6 +272,15 @@ private:
     void PaintUnder(const ::Screen& shown, SDL_Surface* surface);
 
     // Into a game (TarvolinAppGame.cpp).
+    // Puts the folder of the set a new game plays into the play field; false,
+    // logged and told to the notice screen, when the set cannot be played
+    // (no folder, no levels, a first level that cannot be read). A run of
+    // one level, and the console, play as they always have.
+    bool UseLevelSet();
+    // The set a new game plays: the folder --levels names, otherwise the
+    // chosen set; its name in menus and for its high-score table.
+    std::string PlayedSetFolder() const;
+    std::string PlayedSetName() const;
     // The play field with the chosen skin's media, for a new game; false
     // when the media do not load, which ends the run.
     bool PrepareGame();
@@ -369,4 +380,6 @@ private:
     // The text of the failure that ends the run; the shell keeps a pointer
     // to it.
     std::string failureText;
+    // The folder of the level set --levels names; empty without it.
+    std::string levelsFolder;
 };

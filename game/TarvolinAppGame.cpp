@@ -1,11 +1,78 @@
-// The two steps into a game, one frame each, that show nothing: the play
-// field readied with the chosen skin, then the first level begun.
+// The two steps into a game, one frame each, that show nothing: the level
+// set checked and the play field readied with the chosen skin, then the
+// first level begun.
 #include "TarvolinApp.h"
 
 #include "BallSpeed.h"
+#include "LevelData.h"
+#include "LevelSets.h"
 #include "PaddleSpeed.h"
 #include "fwLog.h"
 #include "screens/Screens.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char* const ShippedLevels = "data/levels/";
+
+// Why the set in that folder cannot be played; empty when it can.
+std::string LevelSetProblem(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator listing(folder, error);
+    if (error)
+        return "cannot be read";
+    if (LevelSets::CountLevels(folder) == 0)
+        return "has no levels";
+    // Read once here so that a broken first level is told, not just left.
+    LevelData first;
+    if (first.Loading(LevelSets::LevelFile(folder, 1).c_str(), 0) == 0)
+        return "cannot read its first level";
+    return {};
+}
+
+} // namespace
+
+std::string TarvolinApp::PlayedSetFolder() const
+{
+    if (!levelsFolder.empty())
+        return levelsFolder;
+    if (levelSetIndex >= 1 && levelSetIndex < static_cast<Sint32>(levelSets.size()))
+        return LevelSets(LevelSets::Root()).FolderOf(levelSets[levelSetIndex]);
+    return ShippedLevels;
+}
+
+std::string TarvolinApp::PlayedSetName() const
+{
+    if (!levelsFolder.empty()) {
+        // The folder's own name: "sets/My levels/" plays "My levels".
+        const std::filesystem::path folder = std::filesystem::path(levelsFolder).lexically_normal();
+        const std::string name =
+            (folder.has_filename() ? folder : folder.parent_path()).filename().string();
+        return name.empty() || name == "." || name == ".." ? levelsFolder : name;
+    }
+    if (levelSetIndex >= 1 && levelSetIndex < static_cast<Sint32>(levelSets.size()))
+        return levelSets[levelSetIndex];
+    return LevelSets::ShippedName;
+}
+
+bool TarvolinApp::UseLevelSet()
+{
+    if (!DesktopEdition() || runMode.PlaysOneLevel())
+        return true;
+    playField.UseLevelFolder(PlayedSetFolder());
+    // With the "/" the play field puts at its end.
+    const std::string& folder = playField.LevelFolder();
+    const std::string problem = LevelSetProblem(folder);
+    if (problem.empty())
+        return true;
+    const std::string message = "Level set \"" + PlayedSetName() + "\" " + problem + ": " + folder;
+    theLog.Write("TarvolinApp::UseLevelSet", message.c_str());
+    screens->levelSetNotice.Tell(PlayedSetName(), problem);
+    return false;
+}
 
 bool TarvolinApp::PrepareGame()
 {

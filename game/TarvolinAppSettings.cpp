@@ -140,8 +140,10 @@ void TarvolinApp::InitApp()
     ListLevelSets();
     LoadSettings();
     // A set from a folder the player names (desktop only).
-    if (const char* folder = GetOption("levels"); HasOption("levels") && folder && folder[0])
-        playField.UseLevelFolder(RunFolder::StartFile(folder));
+    if (const char* folder = GetOption("levels"); HasOption("levels") && folder && folder[0]) {
+        levelsFolder = RunFolder::StartFile(folder);
+        playField.UseLevelFolder(levelsFolder);
+    }
     LoadScores();
     LoadKeptGame();
 }

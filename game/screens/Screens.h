@@ -8,6 +8,7 @@
 #include "GameOverScreen.h"
 #include "HighScoresScreen.h"
 #include "LevelClearedScreen.h"
+#include "LevelSetNoticeScreen.h"
 #include "LoadingScreen.h"
 #include "MainMenuScreen.h"
 #include "NameEntryScreen.h"
@@ -29,13 +30,14 @@ struct Screens {
         , play(app)
         , levelCleared(app)
         , gameOver(app)
+        , levelSetNotice(app)
     {
     }
 
-    std::array<Screen*, 10> All()
+    std::array<Screen*, 11> All()
     {
-        return {&loading,   &mainMenu, &options, &credits,      &highScores,
-                &nameEntry, &victory,  &play,    &levelCleared, &gameOver};
+        return {&loading, &mainMenu, &options,      &credits,  &highScores,    &nameEntry,
+                &victory, &play,     &levelCleared, &gameOver, &levelSetNotice};
     }
 
     LoadingScreen loading;
@@ -48,4 +50,5 @@ struct Screens {
     PlayScreen play;
     LevelClearedScreen levelCleared;
     GameOverScreen gameOver;
+    LevelSetNoticeScreen levelSetNotice;
 };

@@ -78,6 +78,7 @@ public:
     NameEntry& nameEntry = screens->nameEntry.entry;
     std::string OptionsValue(int row) const { return screens->options.Value(row); }
     int MainMenuRowOf(Outcome choice) const { return screens->mainMenu.RowOf(choice); }
+    std::string LevelSetNoticeReason() const { return screens->levelSetNotice.Reason(); }
 
     void FlipScreen() override;
     // The game's picture, which every hook draws into.

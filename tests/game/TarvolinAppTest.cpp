@@ -198,12 +198,17 @@ TEST_F(TarvolinAppTest, NewGameStartsTheFirstLevelAndPlayEndsInTheMenu)
     EXPECT_EQ(App::MainMenu, app->state);
 }
 
+// The desktop tells why on a screen of its own first (LevelSetGameTest).
 TEST_F(TarvolinAppTest, MissingFirstLevelReturnsToTheMenu)
 {
     Remove("data/levels/level1.txt");
     Load();
     Press(Key::Select);
     Frame(2);
+    if (!ConsoleBuild) {
+        EXPECT_EQ(App::LevelSetNotice, app->state);
+        return;
+    }
     ASSERT_EQ(App::StartLevel, app->state);
     // The play field's first update, in the same frame, ends play.
     Frame();
@@ -236,7 +241,7 @@ TEST_F(TarvolinAppTest, NewGameWithFailingSkinMediaQuits)
 TEST_F(TarvolinAppTest, UnknownStateReturnsToTheMenu)
 {
     Load();
-    for (Sint32 odd : {-1, 14, 1000}) {
+    for (Sint32 odd : {-1, App::LevelSetNotice + 1, 1000}) {
         app->state = odd;
         Frame();
         EXPECT_EQ(App::MainMenu, app->state) << odd;
