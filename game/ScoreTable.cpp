@@ -2,15 +2,22 @@
 
 #include "BallSpeed.h"
 #include "ConfigFile.h"
+#include "LevelSets.h"
 #include "fwLog.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr const char* LastNameKey = "LastName";
+// The shipped level set's table, and how far a set's escaped name may go in
+// a file name (a folder entry holds 255 bytes).
+constexpr const char* ShippedTable = "scores.cfg";
+constexpr std::size_t LongestEscapedName = 200;
 // Up to 9 digits always fits an int.
 constexpr std::size_t MaxDigits = 9;
 
@@ -61,6 +68,39 @@ const char* ReadPlace(const ConfigFile& config, const std::string& place, HighSc
 }
 
 } // namespace
+
+std::string HighScore::SpeedShown() const
+{
+    return speed.empty() ? BallSpeed::Name(BallSpeed::Classic) : speed;
+}
+
+std::string ScoreTable::FileOf(const std::string& set)
+{
+    if (set == LevelSets::ShippedName)
+        return ShippedTable;
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : set) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '_') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += Hex[c >> 4];
+            escaped += Hex[c & 15];
+        }
+    }
+    if (escaped.size() > LongestEscapedName) {
+        // FNV-1a of the whole name keeps names that share their start apart.
+        std::uint32_t hash = 2166136261u;
+        for (unsigned char c : set)
+            hash = (hash ^ c) * 16777619u;
+        char tail[10];
+        std::snprintf(tail, sizeof tail, "~%08X", static_cast<unsigned>(hash));
+        escaped = escaped.substr(0, LongestEscapedName) + tail;
+    }
+    return "scores-" + escaped + ".cfg";
+}
 
 bool ScoreTable::Read(const std::string& path)
 {

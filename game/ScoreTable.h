@@ -1,6 +1,7 @@
 // The table of the ten best games (score, level reached, name, date), best
 // first, with the name last typed, kept in "scores.cfg" in the settings file's
-// format and written with its safe replace.
+// format and written with its safe replace. Each of the player's level sets
+// has a table of its own beside it (FileOf).
 //
 // The file holds one group of keys per place, "1.Score", "1.Level",
 // "1.Name", "1.Date" and, where recorded, "1.Speed" for the best game and so
@@ -22,6 +23,10 @@ struct HighScore {
     // The ball speed the game was played at (BallSpeed's name); empty where
     // none is recorded (the console, older files).
     std::string speed;
+
+    // The ball speed's name; a game without one was played at the
+    // handheld's pace, the only one there was.
+    std::string SpeedShown() const;
 };
 
 class ScoreTable {
@@ -56,6 +61,13 @@ public:
     static bool CleanName(const std::string& text, std::string& name);
     // The local date of that moment as "YYYY-MM-DD".
     static std::string DateOf(std::time_t moment);
+    // The file name of the table of the level set of that name: "scores.cfg"
+    // for the shipped set, as it always was; "scores-<name>.cfg" for another,
+    // where every byte of the name but letters, digits, "-" and "_" is
+    // written as "%" and two hex digits, so that any set's name gives a file
+    // name of its own that is safe in any folder. A name too long for a file
+    // name is cut and given a checksum of the whole name.
+    static std::string FileOf(const std::string& set);
 
     // The name the last name entry ended with; empty before the first.
     std::string lastName;

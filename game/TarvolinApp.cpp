@@ -95,7 +95,10 @@ void TarvolinApp::Follow(Outcome outcome)
             state = NewGame;
             break;
         case Outcome::Options: state = OptionsMenu; break;
-        case Outcome::HighScores: state = HighScoresScreen; break;
+        case Outcome::HighScores:
+            UseScoresOfPlayedSet();
+            state = HighScoresScreen;
+            break;
         case Outcome::Credits: state = CreditsScreen; break;
         case Outcome::Exit: state = ExitGame; break;
         default: break;
@@ -171,6 +174,7 @@ void TarvolinApp::Pass()
     // to it starts that level again.
     case MainMenu: state = NewGame; break;
     case NewGame:
+        UseScoresOfPlayedSet();
         if (!UseLevelSet())
             state = LevelSetNotice;
         // A failure has ended the run.

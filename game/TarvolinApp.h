@@ -118,6 +118,8 @@ public:
         // False on a build that does not keep the setting, which then
         // neither reads nor writes it; null for a setting every build keeps.
         bool (*kept)() = nullptr;
+        // A text that may hold blanks, written in quotation marks.
+        bool quoted = false;
     };
 
     // The settings, in the order the file lists them.
@@ -163,9 +165,12 @@ public:
     const RunMode& Mode() const { return runMode; }
     void LoadSettings();
     void SaveSettings();
-    // The table from "scores.cfg"; a missing or broken file gives what reads
-    // well of it.
+    // The table of the set a new game plays ("scores.cfg" for the shipped
+    // set); a missing or broken file gives what reads well of it.
     void LoadScores();
+    // Loads the table of the set a new game plays when another set's is
+    // loaded: the choice in the options may have changed.
+    void UseScoresOfPlayedSet();
     void SaveScores();
     // Loads and plays track index at musicVolume, only while music is on.
     // Indices outside the music list are ignored.
@@ -340,6 +345,8 @@ private:
     static const Setting* SettingOf(Sint32 TarvolinApp::*number);
     static const Setting* SettingOf(char (TarvolinApp::*text)[256]);
     static bool Kept(const Setting& setting);
+    // The text as the settings file keeps it.
+    static std::string Written(const Setting& setting, const char* text);
 
     void DrawPlaced(SDL_Surface* screen, const PlacedText& text);
     // The picture column of a mouse move over the game this frame; -1 when
@@ -382,4 +389,6 @@ private:
     std::string failureText;
     // The folder of the level set --levels names; empty without it.
     std::string levelsFolder;
+    // The name of the set whose high-score table is loaded.
+    std::string scoresSet;
 };

@@ -1,4 +1,5 @@
-// The high scores: "scores.cfg", and the game that ended kept in the table.
+// The high scores: the table of the level set played ("scores.cfg" for the
+// shipped set), and the game that ended kept in the table.
 //
 // A game that enters the table is kept there, and the file written, as soon
 // as the game ends (before the name entry), under the name the entry starts
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const ScoresFile = "scores.cfg";
 // The name entry's start before any name was typed.
 const char* const FirstName = "PLAYER";
 
@@ -23,14 +23,21 @@ const char* const FirstName = "PLAYER";
 
 void TarvolinApp::LoadScores()
 {
+    scoresSet = PlayedSetName();
     // What could not be read has been logged; the table holds the rest.
-    scores.Read(RunFolder::WrittenFile(ScoresFile));
+    scores.Read(RunFolder::WrittenFile(ScoreTable::FileOf(scoresSet).c_str()));
+}
+
+void TarvolinApp::UseScoresOfPlayedSet()
+{
+    if (scoresSet != PlayedSetName())
+        LoadScores();
 }
 
 void TarvolinApp::SaveScores()
 {
     // A failure is logged by the writer; the table stays in memory.
-    scores.Write(RunFolder::WrittenFile(ScoresFile));
+    scores.Write(RunFolder::WrittenFile(ScoreTable::FileOf(scoresSet).c_str()));
 }
 
 Sint32 TarvolinApp::GameScore() const

@@ -83,7 +83,8 @@ std::span<const TarvolinApp::Setting> TarvolinApp::Settings()
          .text = &App::levelSetName,
          .range = {.wraps = true, .last = &App::LastLevelSet},
          .read = &App::ChooseSavedLevelSet,
-         .kept = &SDLApp::DesktopEdition},
+         .kept = &SDLApp::DesktopEdition,
+         .quoted = true},
     };
     return settings;
 }
@@ -218,7 +219,7 @@ void TarvolinApp::SaveSettings()
         else if (setting.flag)
             config.SetBool(setting.key, this->*setting.flag);
         else if (setting.text)
-            config.Set(setting.key, this->*setting.text);
+            config.Set(setting.key, Written(setting, this->*setting.text));
     }
     // After the game's keys: what the shell keeps of its own (on the desktop,
     // the display); the shell reads those itself before the window opens.
@@ -226,6 +227,19 @@ void TarvolinApp::SaveSettings()
     // A failure is logged by the writer; the game goes on with the values it
     // holds.
     config.Write(RunFolder::WrittenFile(SettingsFile));
+}
+
+std::string TarvolinApp::Written(const Setting& setting, const char* text)
+{
+    if (!setting.quoted || text[0] == 0)
+        return text;
+    // The file has no way to write a quotation mark inside quotes.
+    if (std::strchr(text, '"')) {
+        const std::string message = std::string(setting.key) + " not kept: " + text;
+        theLog.Write("TarvolinApp::SaveSettings", message.c_str());
+        return "";
+    }
+    return std::string("\"") + text + "\"";
 }
 
 void TarvolinApp::SetSkinName(const char* name)

@@ -31,6 +31,11 @@ std::string HighScoresScreen::Cell(int column, const HighScore& game, int place)
     }
 }
 
+std::string HighScoresScreen::SetShown(const std::string& set)
+{
+    return set.size() <= SetNameShown ? set : set.substr(0, SetNameShown - 3) + "...";
+}
+
 HighScoresScreen::HighScoresScreen(TarvolinApp& app)
     : app(app)
 {
@@ -40,6 +45,9 @@ void HighScoresScreen::Draw(SDL_Surface* screen)
 {
     for (const TarvolinApp::PlacedText& line : Lines())
         app.DrawPlaced(screen, line);
+    // The console has the shipped set only.
+    if (SDLApp::DesktopEdition())
+        app.textFont.DrawText(screen, SetX, SetY, SetShown(app.scoresSet).c_str());
     const std::span<const Column> columns = Columns();
     for (const Column& column : columns)
         app.textFont.DrawText(screen, column.x, HeadingY, column.heading);

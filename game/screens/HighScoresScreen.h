@@ -1,7 +1,8 @@
 // The high-score table: the ten best games, one row each under the column
 // headings (place, name, score, level reached, date), with the arrow in
 // front of the game just entered. Shown from the main menu and after a game;
-// Select returns to the main menu.
+// Select returns to the main menu. On the desktop the title names the level
+// set whose table it is.
 #pragma once
 
 #include "ScoreTable.h"
@@ -19,6 +20,10 @@ public:
     static constexpr int ArrowX = 8;
     static constexpr int ArrowDrop = 3;
     static constexpr int RowY(int place) { return Top + Spacing * place; }
+    // The set's name beside the title, cut to what fits.
+    static constexpr int SetX = 190;
+    static constexpr int SetY = 10;
+    static constexpr std::size_t SetNameShown = 14;
 
     // A column of the table: where it starts and its heading.
     struct Column {
@@ -32,6 +37,8 @@ public:
     // What the table shows in that column for the game in that place (0 for
     // the best).
     static std::string Cell(int column, const HighScore& game, int place);
+    // The set's name as the title shows it.
+    static std::string SetShown(const std::string& set);
 
     explicit HighScoresScreen(TarvolinApp& app);
 

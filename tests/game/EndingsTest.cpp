@@ -327,6 +327,51 @@ TEST_F(EndingsTest, ComputerPlayerGamesNeverEnterTheTable)
     EXPECT_TRUE(app->scores.Entries().empty());
 }
 
+// Each level set keeps its own table beside the shipped set's "scores.cfg",
+// which stays as it was; the table shown is the chosen set's.
+TEST_F(EndingsTest, AGameOfAPlayersSetEntersThatSetsTable)
+{
+    SKIP_ON_CONSOLE();
+    const std::string shipped = "1.Score=300\n1.Level=4\n1.Name=\"ANN LEE\"\n1.Date=2024-06-15\n";
+    WriteScores(shipped);
+    WriteSetLevel("My levels", 1, "");
+    WriteSettings("LevelSet=\"My levels\"\n");
+    Load();
+    PlayGame();
+    LoseGame(50);
+    LeaveGameOver();
+    ASSERT_EQ(App::NameEntryScreen, app->state) << "the set's table is empty";
+    EXPECT_EQ(shipped, Scores());
+    const std::string today = ScoreTable::DateOf(std::time(nullptr));
+    EXPECT_EQ("1.Score=50\n1.Level=1\n1.Name=\"PLAYER\"\n1.Date=" + today + "\n1.Speed=Fast\n",
+              TempDir::Read(dir.File("scores-My%20levels.cfg")));
+    Frame();
+    Press(Key::Select);
+    Frame(2);
+    ASSERT_EQ(App::HighScoresScreen, app->state);
+    EXPECT_TRUE(
+        Shows({HighScoresScreen::SetX, 0, 320 - HighScoresScreen::SetX, 30},
+              {{app->textFont, HighScoresScreen::SetX, HighScoresScreen::SetY, "My levels"}}));
+    SaveShot("highscores-set.bmp");
+
+    // Back to the shipped set in the options: its table shows again.
+    Press(Key::Select);
+    Frame();
+    OpenOptions(OptionsScreen::LevelSetRow);
+    Press(Key::Left);
+    Frame();
+    app->optionsItem = OptionsScreen::ExitRow();
+    Press(Key::Select);
+    Frame();
+    app->mainMenuItem = 2;
+    Press(Key::Select);
+    Frame(2);
+    ASSERT_EQ(App::HighScoresScreen, app->state);
+    ASSERT_EQ(1u, app->scores.Entries().size());
+    EXPECT_EQ("ANN LEE", app->scores.Entries()[0].name);
+    EXPECT_EQ("Classic", app->scores.Entries()[0].SpeedShown()) << "an older file's game";
+}
+
 TEST_F(EndingsTest, HighScoresRowShowsTheTableAndSelectReturns)
 {
     WriteScores("1.Score=300\n1.Level=4\n1.Name=\"ANN LEE\"\n1.Date=2024-06-15\n");

@@ -109,6 +109,44 @@ TEST(ScoreTableTest, BallSpeedIsKeptWhereRecorded)
     ASSERT_EQ(2u, read.Entries().size());
     EXPECT_EQ("Faster", read.Entries()[0].speed);
     EXPECT_EQ("", read.Entries()[1].speed);
+    // A game of an older file was played at the handheld's pace.
+    EXPECT_EQ("Faster", read.Entries()[0].SpeedShown());
+    EXPECT_EQ("Classic", read.Entries()[1].SpeedShown());
+}
+
+// The shipped set keeps "scores.cfg"; any other set's name gives a file name
+// of its own that stays in its folder and fits a folder entry.
+struct SetTable {
+    std::string set;
+    std::string file;
+};
+
+TEST(ScoreTableTest, EachSetHasAFileOfItsOwn)
+{
+    const SetTable cases[] = {
+        {"Tarvolin", "scores.cfg"},
+        {"tarvolin", "scores-tarvolin.cfg"},
+        {"My levels", "scores-My%20levels.cfg"},
+        {"My_levels", "scores-My_levels.cfg"},
+        {"a-b", "scores-a-b.cfg"},
+        {"..", "scores-%2E%2E.cfg"},
+        {"a/../b", "scores-a%2F%2E%2E%2Fb.cfg"},
+        {"50%", "scores-50%25.cfg"},
+        {"\xC3\xBC", "scores-%C3%BC.cfg"},
+        {"x\ny", "scores-x%0Ay.cfg"},
+    };
+    for (const SetTable& c : cases)
+        EXPECT_EQ(c.file, ScoreTable::FileOf(c.set)) << c.set;
+
+    // Long names (a folder named with --levels may have one) are cut and
+    // told apart by the whole name.
+    const std::string longName(250, '~');
+    const std::string first = ScoreTable::FileOf(longName + "a");
+    const std::string second = ScoreTable::FileOf(longName + "b");
+    EXPECT_LE(first.size(), 255u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, ScoreTable::FileOf(longName + "a"));
+    EXPECT_EQ(std::string::npos, first.find('/'));
 }
 
 TEST(ScoreTableTest, RenameChangesOnlyThatPlace)

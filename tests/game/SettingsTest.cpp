@@ -253,11 +253,12 @@ TEST_P(LevelSetSettingTest, IsKeptByNameAndFallsBackToTheShippedSet)
     SKIP_ON_CONSOLE();
     const LevelSetCase& c = GetParam();
     WriteSetLevel("Mine", 1, "");
+    WriteSetLevel("My levels", 1, "");
     WriteSetLevel("Yours", 1, "");
     WriteSettings(c.file);
     LogTail log;
     Load();
-    EXPECT_EQ((std::vector<std::string>{"Tarvolin", "Mine", "Yours"}), app->levelSets);
+    EXPECT_EQ((std::vector<std::string>{"Tarvolin", "Mine", "My levels", "Yours"}), app->levelSets);
     EXPECT_EQ(c.index, app->levelSetIndex);
     EXPECT_EQ(c.logged, log.Contains("Level set \"Gone\" is gone: playing Tarvolin")) << log.Text();
     OpenOptions(OptionsScreen::ExitRow());
@@ -271,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
     SettingsTest, LevelSetSettingTest,
     testing::Values(LevelSetCase{"None", "", 0, "\nLevelSet=\n", false},
                     LevelSetCase{"Shipped", "LevelSet=Tarvolin\n", 0, "\nLevelSet=\n", false},
-                    LevelSetCase{"Yours", "LevelSet=Yours\n", 2, "\nLevelSet=Yours\n", false},
+                    LevelSetCase{"Yours", "LevelSet=Yours\n", 3, "\nLevelSet=\"Yours\"\n", false},
+                    // Blanks are kept in quotation marks.
+                    LevelSetCase{"Blanks", "LevelSet=\"My levels\"\n", 2,
+                                 "\nLevelSet=\"My levels\"\n", false},
                     // Set names are folder names: the case counts.
                     LevelSetCase{"OtherCase", "LevelSet=yours\n", 0, "\nLevelSet=\n", false},
                     LevelSetCase{"Gone", "LevelSet=Gone\n", 0, "\nLevelSet=\n", true}),
