@@ -2,8 +2,9 @@
 # their own: the installed editor, started from an empty folder as the
 # desktop entry starts it, shows no error and offers a level set of the
 # player's own; "My levels" is made, a level painted and saved into it,
-# checked and tested with the installed game. The installed game then plays
-# the set from its folder (--levels): New Game shows the painted bricks.
+# checked and tested with the installed game. The installed game then offers
+# the set in its options; New Game plays it (the painted bricks show) and a
+# lost game enters the set's own high-score table.
 #   usage: install_level_sets.sh <run folder> <scratch folder> <build folder>
 FLOW_SCREEN=2400x800x24
 BUILD_DIR=$3
@@ -123,15 +124,38 @@ differs checked.png came-back.png $panel || fail "the editor showed nothing when
     fail "more than the level in the set: $(ls "$sets/My levels")"
 kill "$EDITOR_PID"
 
-# The installed game, started from the empty folder, plays the set.
+# The installed game, started from the empty folder, offers the set in its
+# options: Up from "Play Music" goes round to "Exit", then to "Level Set".
 cd empty
-"$WORK_DIR/prefix/bin/tarvolin" "--levels=$sets/My levels" >../game-stdout.txt 2>&1 &
+"$WORK_DIR/prefix/bin/tarvolin" >../game-stdout.txt 2>&1 &
 GAME_PID=$!
 cd ..
 window=$(window_of "$GAME_PID") || fail "no window for the installed game"
 xdotool mousemove 5 5
 xdotool windowfocus --sync "$window"
 sleep 1.5
+press Down
+press space
+press Up
+press Up
+sleep 0.3
+game_shot options-shipped.png
+press Right
+sleep 0.3
+game_shot options-set.png
+# The value column of the "Level Set" row (row 9, 20 pixels a row from y 10).
+changed=$(compare -metric AE "options-shipped.png[150x20+170+190]" \
+    "options-set.png[150x20+170+190]" null: 2>&1 || true)
+[ "$changed" != "0" ] || fail "the options show no other level set"
+[ "$(bright_count options-set.png 170 190 150 20)" -gt 20 ] || fail "no level set shown"
+press Down
+press space
+config="$WORK_DIR/home/config/tarvolin"
+grep -qxF 'LevelSet="My levels"' "$config/tarvolin.cfg" ||
+    fail "the chosen set is not kept: $(cat "$config/tarvolin.cfg")"
+
+# New Game (the row above Options) plays the set's first level.
+press Up
 press space
 for _ in $(seq 50); do
     game_shot played.png
@@ -139,9 +163,38 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 row_shown played.png || fail "New Game does not play the set's first level"
-# Escape asks before leaving the game; Y leaves it, Escape in the menu quits.
+
+# A game lost without touching the paddle enters the set's own table; the
+# shipped set's stays unwritten.
+shows_game_over() {
+    [ "$(bright_count "$1" 100 160 90 16)" -gt 100 ] &&
+        [ "$(bright_count "$1" 100 200 100 16)" -gt 100 ]
+}
+# A ball waits for its serve: "Esc: menu" stands at x 80.
+shows_ready() {
+    [ "$(bright_count "$1" 80 180 18 16)" -gt 10 ]
+}
+xdotool mousemove 5 5
+over=""
+for _ in $(seq 140); do
+    game_shot now.png
+    if shows_game_over now.png; then over=1; break; fi
+    shows_ready now.png && press space
+    sleep 0.5
+done
+[ -n "$over" ] || fail "no game over"
+press space
+sleep 0.5
+table="$config/scores-My%20levels.cfg"
+grep -q '^1\.Score=[1-9]' "$table" 2>/dev/null || fail "no game in the set's table"
+grep -q '^2\.' "$table" && fail "more than the one game in the set's table: $(cat "$table")"
+grep -qxF '1.Level=1' "$table" || fail "the set's table lacks the level: $(cat "$table")"
+press Return
+sleep 0.5
+game_shot table.png
+press space
+[ -e "$config/scores.cfg" ] && fail "the shipped set's table was written"
 press Escape
-press y
 press Escape
 expect_exit 0
 [ -z "$(ls empty)" ] || fail "files written where the game was started: $(ls empty)"
