@@ -103,5 +103,7 @@ FXVolume=100
 Skin=
 PlayMusic=true
 ComputerPlayer=false
-BallSpeed=1" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
+BallSpeed=1
+PaddleSpeed=0
+LevelSet=" ] || fail "tarvolin.cfg: $(cat tarvolin.cfg)"
 echo "ok"
