@@ -184,8 +184,11 @@ for _ in $(seq 140); do
 done
 [ -n "$over" ] || fail "no game over"
 press space
-sleep 0.5
 table="$config/scores-My%20levels.cfg"
+for _ in $(seq 40); do
+    grep -q '^1\.Score=[1-9]' "$table" 2>/dev/null && break
+    sleep 0.25
+done
 grep -q '^1\.Score=[1-9]' "$table" 2>/dev/null || fail "no game in the set's table"
 grep -q '^2\.' "$table" && fail "more than the one game in the set's table: $(cat "$table")"
 grep -qxF '1.Level=1' "$table" || fail "the set's table lacks the level: $(cat "$table")"

@@ -90,10 +90,17 @@ done
 [ -n "$other" ] || fail "no other window"
 xdotool mousemove 1100 750
 xdotool windowfocus --sync "$other"
-sleep 0.5
-game_shot paused.png
-[ "$(bright_count paused.png 100 160 60 14)" -gt 50 ] &&
-    [ "$(bright_count paused.png 80 160 18 14)" -lt 5 ] || fail "not paused when the focus went"
+# A busy machine may take a while to hand the game the focus event.
+shows_paused() {
+    [ "$(bright_count "$1" 100 160 60 14)" -gt 50 ] &&
+        [ "$(bright_count "$1" 80 160 18 14)" -lt 5 ]
+}
+for _ in $(seq 40); do
+    sleep 0.25
+    game_shot paused.png
+    shows_paused paused.png && break
+done
+shows_paused paused.png || fail "not paused when the focus went"
 kill "$OTHER_PID"
 
 # The window closed during the game: the game ends and keeps it.
