@@ -73,11 +73,11 @@ game_shot resumed.png
     -gt 100 ] || fail "the question stayed after N"
 [ "$(bright_count resumed.png 0 0 320 14)" -gt 100 ] || fail "N left the game"
 
-# Another window takes the focus while the ball is in play (served again
-# if it was lost meanwhile): "Paused" (at 100, 160), not the serve's hint
-# (from 80).
-xdotool mousemove $(( X + 160 * F )) $(( Y + 200 * F ))
-press space
+# Another window takes the focus while the ball is in play: "Paused" (at
+# 100, 160), not the serve's hint (from 80). The other window opens first,
+# so the game loses the focus right after its serve; a ball that was lost
+# meanwhile anyway (a busy machine) shows the hint, and the flow serves
+# again.
 xmessage -geometry +1000+700 "another window" &
 OTHER_PID=$!
 # xmessage names no process on its window; its class finds it.
@@ -88,16 +88,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$other" ] || fail "no other window"
-xdotool mousemove 1100 750
-xdotool windowfocus --sync "$other"
-# A busy machine may take a while to hand the game the focus event.
 shows_paused() {
     [ "$(bright_count "$1" 100 160 60 14)" -gt 50 ] &&
         [ "$(bright_count "$1" 80 160 18 14)" -lt 5 ]
 }
-for _ in $(seq 40); do
-    sleep 0.25
-    game_shot paused.png
+for _ in 1 2 3; do
+    xdotool mousemove $(( X + 160 * F )) $(( Y + 200 * F ))
+    xdotool windowfocus --sync "$window"
+    press space
+    xdotool mousemove 1100 750
+    xdotool windowfocus --sync "$other"
+    # A busy machine may take a while to hand the game the focus event.
+    for _ in $(seq 40); do
+        sleep 0.25
+        game_shot paused.png
+        shows_paused paused.png && break
+        [ "$(bright_count paused.png 80 160 18 14)" -lt 5 ] || break
+    done
     shows_paused paused.png && break
 done
 shows_paused paused.png || fail "not paused when the focus went"
