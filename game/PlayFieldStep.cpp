@@ -9,10 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-} // namespace
-
 void PlayField::Step(SDLApp& app)
 {
     ++stepsSinceHit;
@@ -103,7 +99,7 @@ void PlayField::FollowPointer(int x)
     const bool aiming = playState == PlayState::Ready && aimedServe;
     if (playState != PlayState::Running && !aiming)
         return;
-    const int rightmost = std::max(0, 320 - paddleImage.Width());
+    const int rightmost = std::max(0, ScreenWidth - paddleImage.Width());
     paddleX = std::clamp(x - paddleImage.Width() / 2, 0, rightmost);
     if (aiming)
         CarryServedBall();

@@ -3,8 +3,14 @@
 #include "LevelCheck.h"
 #include "SDLApp.h"
 
+RunMode::RunMode()
+    : RunMode(Kind::Game, nullptr)
+{
+}
+
 RunMode::RunMode(Kind kind, const char* level)
     : kind(kind)
+    , desktop(SDLApp::DesktopEdition())
     , level(level ? level : "")
 {
 }

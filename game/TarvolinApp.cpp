@@ -46,7 +46,7 @@ void TarvolinApp::OptionsParsed(int argc, char** argv)
 {
     switch (of) {
     case LoadingScreen: return &screens->loading;
-    case MainMenu: return runMode.PlaysOneLevel() ? nullptr : &screens->mainMenu;
+    case MainMenu: return runMode.ShowsMainMenu() ? &screens->mainMenu : nullptr;
     case OptionsMenu: return &screens->options;
     case CreditsScreen: return &screens->credits;
     case HighScoresScreen: return &screens->highScores;
@@ -117,7 +117,7 @@ void TarvolinApp::Follow(Outcome outcome)
     case VictoryScreen: state = OfferHighScore(); break;
     case Playing:
         // A test run ends with its one level.
-        if (runMode.TestsLevel()) {
+        if (runMode.ReportsResult()) {
             EndTestRun(outcome == Outcome::LevelCleared ? "cleared"
                        : outcome == Outcome::GameOver   ? "lost"
                                                         : "left");
@@ -134,8 +134,7 @@ void TarvolinApp::Follow(Outcome outcome)
             selectAfterPlay.Latch();
             // A game the player chose to leave on the desktop is named when
             // it enters the table.
-            state = DesktopEdition() && !runMode.PlaysOneLevel() && KeepGame() ? NameEntryScreen
-                                                                               : MainMenu;
+            state = runMode.AsksBeforeLeaving() && KeepGame() ? NameEntryScreen : MainMenu;
             break;
         default: break;
         }
@@ -193,16 +192,16 @@ void TarvolinApp::Escape()
 {
     // On the desktop a game in play asks before it is left; Escape again
     // plays on.
-    if (state == Playing && DesktopEdition() && !runMode.PlaysOneLevel()) {
+    if (state == Playing && runMode.AsksBeforeLeaving()) {
         if (playField.State() == PlayState::Asking)
             playField.AnswerLeave(false);
         else
             playField.AskToLeave();
         return;
     }
-    if (runMode.TestsLevel()) {
+    if (runMode.ReportsResult()) {
         EndTestRun("left");
-    } else if (state == MainMenu || runMode.PlaysOneLevel()) {
+    } else if (state == MainMenu || !runMode.ShowsMainMenu()) {
         Quit();
     } else {
         KeepLeftGame();
@@ -218,7 +217,7 @@ void TarvolinApp::LeaveByChord()
         Quit();
         return;
     }
-    if (runMode.TestsLevel()) {
+    if (runMode.ReportsResult()) {
         EndTestRun("left");
         return;
     }
@@ -236,7 +235,7 @@ void TarvolinApp::KeepLeftGame()
 
 TarvolinApp::AppState TarvolinApp::OfferHighScore()
 {
-    if (runMode.PlaysOneLevel())
+    if (!runMode.KeepsScores())
         return MainMenu;
     return KeepGame() ? NameEntryScreen : HighScoresScreen;
 }

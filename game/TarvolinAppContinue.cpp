@@ -17,13 +17,13 @@ std::string TarvolinApp::KeptGamePath() const
 
 void TarvolinApp::LoadKeptGame()
 {
-    if (DesktopEdition() && !runMode.PlaysOneLevel() && !runMode.ChecksLevel())
+    if (runMode.KeepsUnfinishedGame())
         keptGame.Read(KeptGamePath());
 }
 
 void TarvolinApp::KeepUnfinishedGame()
 {
-    if (!DesktopEdition() || runMode.PlaysOneLevel() || !gameBegun || playField.ComputerPlayer() ||
+    if (!runMode.KeepsUnfinishedGame() || !gameBegun || playField.ComputerPlayer() ||
         playField.Lives() <= 0)
         return;
     Sint32 level = playField.LevelNumber();

@@ -60,7 +60,7 @@ std::string TarvolinApp::PlayedSetName() const
 
 bool TarvolinApp::UseLevelSet()
 {
-    if (!DesktopEdition() || runMode.PlaysOneLevel())
+    if (!runMode.PlaysChosenSet())
         return true;
     playField.UseLevelFolder(PlayedSetFolder());
     // With the "/" the play field puts at its end.
@@ -95,10 +95,10 @@ bool TarvolinApp::PrepareGame()
 
 bool TarvolinApp::BeginGame()
 {
-    if (runMode.PlaysOneLevel()) {
+    if (!runMode.Level().empty()) {
         const std::string& name = runMode.Level();
         if (!playField.LoadNamedLevel(name.c_str())) {
-            if (runMode.TestsLevel())
+            if (runMode.ReportsResult())
                 FailRun("cannot read " + playField.NamedLevelPath(name.c_str()));
             return false;
         }
@@ -123,6 +123,6 @@ bool TarvolinApp::BeginGame()
     // so its first update returns to the menu.
     playField.SetComputerPlayer(computerPlayer);
     playField.SetAimedServe(DesktopEdition());
-    playField.SetAskBeforeLeaving(DesktopEdition() && !runMode.PlaysOneLevel());
+    playField.SetAskBeforeLeaving(runMode.AsksBeforeLeaving());
     return true;
 }

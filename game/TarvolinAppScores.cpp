@@ -57,7 +57,7 @@ bool TarvolinApp::KeepGame()
     newPlace = -1;
     // A run of one level (the editor's test) is no game of the levels in
     // order; a game the computer played is no player's.
-    if (runMode.PlaysOneLevel() || playField.ComputerPlayer() || !scores.Qualifies(GameScore()))
+    if (!runMode.KeepsScores() || playField.ComputerPlayer() || !scores.Qualifies(GameScore()))
         return false;
     const std::string name = scores.lastName.empty() ? FirstName : scores.lastName;
     newPlace =

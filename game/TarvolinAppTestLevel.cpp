@@ -54,7 +54,7 @@ std::string TarvolinApp::TestLevelReport() const
 
 void TarvolinApp::ExitApp()
 {
-    if (!runMode.TestsLevel())
+    if (!runMode.ReportsResult())
         return;
     // A run ended any other way (Escape, the window closed) was left.
     std::printf("%s\n", TestLevelReport().c_str());
@@ -63,7 +63,7 @@ void TarvolinApp::ExitApp()
 
 void TarvolinApp::StartFailed(const char* text)
 {
-    if (!runMode.TestsLevel())
+    if (!runMode.ReportsResult())
         return;
     std::printf("test-level error %s\n", text);
     std::fflush(stdout);

@@ -151,6 +151,11 @@ changed=$(compare -metric AE "options-shipped.png[150x20+170+190]" \
 press Down
 press space
 config="$WORK_DIR/home/config/tarvolin"
+# Leaving the options saves them; a busy machine may take a moment.
+for _ in $(seq 40); do
+    grep -qxF 'LevelSet="My levels"' "$config/tarvolin.cfg" 2>/dev/null && break
+    sleep 0.25
+done
 grep -qxF 'LevelSet="My levels"' "$config/tarvolin.cfg" ||
     fail "the chosen set is not kept: $(cat "$config/tarvolin.cfg")"
 
