@@ -2,6 +2,7 @@
 
 #include "BallSpeed.h"
 #include "ConfigFile.h"
+#include "LevelSets.h"
 #include "fwLog.h"
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 namespace {
 
+const char* const LevelSetKey = "LevelSet";
 const char* const LevelKey = "Level";
 const char* const ScoreKey = "Score";
 const char* const BallsKey = "Balls";
@@ -39,6 +41,13 @@ bool WholeNumber(const ConfigFile& file, const char* key, Sint32 low, Sint32 hig
     return true;
 }
 
+// A file kept before games of other sets could be kept names none: the
+// shipped set's. A name no set may have (a path, say) is no game.
+bool KeptSet(const ConfigFile& file)
+{
+    return !file.Has(LevelSetKey) || LevelSets::NameProblem(file.Get(LevelSetKey)).empty();
+}
+
 } // namespace
 
 bool KeptGame::Read(const std::string& path)
@@ -51,7 +60,7 @@ bool KeptGame::Read(const std::string& path)
     // the game makes of it.
     ConfigFile file;
     Sint32 read[4] = {};
-    if (!file.Read(path) || !WholeNumber(file, LevelKey, 1, INT_MAX, read[0]) ||
+    if (!file.Read(path) || !KeptSet(file) || !WholeNumber(file, LevelKey, 1, INT_MAX, read[0]) ||
         !WholeNumber(file, ScoreKey, 0, INT_MAX, read[1]) ||
         !WholeNumber(file, BallsKey, 1, INT_MAX, read[2]) ||
         !WholeNumber(file, SpeedKey, BallSpeed::Classic, BallSpeed::Faster, read[3])) {
@@ -59,6 +68,7 @@ bool KeptGame::Read(const std::string& path)
         theLog.Write("KeptGame::Read", message.c_str());
         return false;
     }
+    levelSet = file.Has(LevelSetKey) ? file.Get(LevelSetKey) : "";
     level = read[0];
     score = read[1];
     balls = read[2];
@@ -66,14 +76,24 @@ bool KeptGame::Read(const std::string& path)
     return true;
 }
 
-bool KeptGame::Write(const std::string& path, Sint32 keptLevel, Sint32 keptScore,
-                     Sint32 keptBalls, Sint32 keptSpeed)
+bool KeptGame::Write(const std::string& path, const std::string& keptSet, Sint32 keptLevel,
+                     Sint32 keptScore, Sint32 keptBalls, Sint32 keptSpeed)
 {
+    levelSet = keptSet;
     level = keptLevel;
     score = keptScore;
     balls = keptBalls;
     speed = keptSpeed;
     ConfigFile file;
+    if (!levelSet.empty()) {
+        if (levelSet.find('"') != std::string::npos) {
+            const std::string message = path + ": a set named " + levelSet + " cannot be kept";
+            theLog.Write("KeptGame::Write", message.c_str());
+            return false;
+        }
+        // Quoted: the format keeps blanks only inside quotes.
+        file.Set(LevelSetKey, "\"" + levelSet + "\"");
+    }
     file.SetInt(LevelKey, level);
     file.SetInt(ScoreKey, score);
     file.SetInt(BallsKey, balls);

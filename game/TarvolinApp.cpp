@@ -113,7 +113,10 @@ void TarvolinApp::Follow(Outcome outcome)
         break;
     // The name is given.
     case NameEntryScreen: state = HighScoresScreen; break;
-    case LevelSetNotice: state = MainMenu; break;
+    case LevelSetNotice:
+        continuing = false;
+        state = MainMenu;
+        break;
     case VictoryScreen: state = OfferHighScore(); break;
     case Playing:
         // A test run ends with its one level.

@@ -282,8 +282,11 @@ private:
     // (no folder, no levels, a first level that cannot be read). A run of
     // one level, and the console, play as they always have.
     bool UseLevelSet();
-    // The set a new game plays: the folder --levels names, otherwise the
-    // chosen set; its name in menus and for its high-score table.
+    // The set a new game plays as the settings name it (empty for the
+    // shipped set): a continued game's own, otherwise the chosen one.
+    std::string NewGameSet() const;
+    // The set a new game plays: the folder --levels names, otherwise
+    // NewGameSet; its name in menus and for its high-score table.
     std::string PlayedSetFolder() const;
     std::string PlayedSetName() const;
     // The play field with the chosen skin's media, for a new game; false
@@ -391,4 +394,7 @@ private:
     std::string levelsFolder;
     // The name of the set whose high-score table is loaded.
     std::string scoresSet;
+    // NewGameSet when the game on the play field began, kept with it when
+    // it is left unfinished.
+    std::string gameSet;
 };

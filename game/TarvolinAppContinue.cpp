@@ -2,8 +2,8 @@
 // (the leave question answered Y, or the window closed while the game is
 // under way, "Level N cleared" included) is kept beside the high scores, and the main menu offers
 // it as "Continue Level N" from then on, in this run and the next. It
-// starts that level anew with the score, the balls and the ball speed it
-// had. A continued game that ends (game over, victory) takes the kept one
+// starts that level of the set it played anew (whichever set the options
+// choose by then) with the score, the balls and the ball speed it had. A continued game that ends (game over, victory) takes the kept one
 // with it; any game left later is kept in its place.
 #include "TarvolinApp.h"
 
@@ -31,7 +31,7 @@ void TarvolinApp::KeepUnfinishedGame()
         ++level; // cleared: the next one is the player's
     else if (state != Playing || playField.State() == PlayState::GameOver)
         return;
-    keptGame.Write(KeptGamePath(), level, playField.Score(), playField.Lives(), playedSpeed);
+    keptGame.Write(KeptGamePath(), gameSet, level, playField.Score(), playField.Lives(), playedSpeed);
     gameBegun = false;
 }
 

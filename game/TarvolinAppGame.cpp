@@ -35,13 +35,17 @@ std::string LevelSetProblem(const std::string& folder)
 
 } // namespace
 
+std::string TarvolinApp::NewGameSet() const
+{
+    return continuing && keptGame.Present() ? keptGame.LevelSet() : ChosenLevelSet();
+}
+
 std::string TarvolinApp::PlayedSetFolder() const
 {
     if (!levelsFolder.empty())
         return levelsFolder;
-    if (levelSetIndex >= 1 && levelSetIndex < static_cast<Sint32>(levelSets.size()))
-        return LevelSets(LevelSets::Root()).FolderOf(levelSets[levelSetIndex]);
-    return ShippedLevels;
+    const std::string set = NewGameSet();
+    return set.empty() ? ShippedLevels : LevelSets(LevelSets::Root()).FolderOf(set);
 }
 
 std::string TarvolinApp::PlayedSetName() const
@@ -53,13 +57,13 @@ std::string TarvolinApp::PlayedSetName() const
             (folder.has_filename() ? folder : folder.parent_path()).filename().string();
         return name.empty() || name == "." || name == ".." ? levelsFolder : name;
     }
-    if (levelSetIndex >= 1 && levelSetIndex < static_cast<Sint32>(levelSets.size()))
-        return levelSets[levelSetIndex];
-    return LevelSets::ShippedName;
+    const std::string set = NewGameSet();
+    return set.empty() ? LevelSets::ShippedName : set;
 }
 
 bool TarvolinApp::UseLevelSet()
 {
+    gameSet = NewGameSet();
     if (!runMode.PlaysChosenSet())
         return true;
     playField.UseLevelFolder(PlayedSetFolder());

@@ -174,6 +174,46 @@ TEST_F(ContinueTest, TheEndOfTheContinuedGameRemovesIt)
     EXPECT_EQ(-1, app->MainMenuRowOf(Outcome::Continue));
 }
 
+// The kept game plays the set it was played in, whatever the options choose
+// later, and its score goes to that set's table; a set gone since is told.
+TEST_F(ContinueTest, AContinuedGamePlaysTheSetItWasPlayedIn)
+{
+    WriteSetLevel("My set", 1, "mine one");
+    WriteSetLevel("My set", 2, "mine two");
+    WriteSettings("LevelSet=\"My set\"\n");
+    Load();
+    PlayGame(2, 900, 2);
+    LeaveGame();
+    EXPECT_EQ("LevelSet=\"My set\"\n" + KeptFile(2, 900, 2, app->ballSpeed), KeptText());
+
+    WriteSettings("");
+    Restart();
+    ASSERT_EQ(0, app->levelSetIndex) << "the shipped set chosen";
+    ASSERT_TRUE(OffersContinue(2));
+    ChooseContinue();
+    EXPECT_EQ("mine two", app->playField.Level().name);
+    Press(Key::Select);
+    Frame();
+    FieldProbe().SetScore(1234);
+    FieldProbe().SetLives(1);
+    FieldProbe().Balls().Clear();
+    Frame();
+    ASSERT_EQ(App::GameOverScreen, app->state);
+    Press(Key::Select);
+    Frame(2);
+    EXPECT_NE(std::string::npos, TempDir::Read(dir.File("scores-My%20set.cfg")).find("Score=1234"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("scores.cfg"))) << "the shipped set's table";
+
+    dir.Write("continue.cfg", "LevelSet=\"Gone\"\n" + KeptFile(3, 10, 2, 1));
+    Restart();
+    ASSERT_TRUE(OffersContinue(3));
+    app->mainMenuItem = app->MainMenuRowOf(Outcome::Continue);
+    Press(Key::Select);
+    Frame(3);
+    EXPECT_EQ(App::LevelSetNotice, app->state);
+    EXPECT_EQ("cannot be read.", app->LevelSetNoticeReason());
+}
+
 TEST_F(ContinueTest, ComputerGamesAndRunsOfOneLevelKeepNothing)
 {
     Load();
@@ -206,6 +246,7 @@ TEST_F(ContinueTest, ABrokenFileKeepsNothing)
         {"an unknown speed", KeptFile(3, 10, 2, 7)},
         {"letters for a number", "Level=two\nScore=10\nBalls=2\nBallSpeed=1\n"},
         {"a key missing", "Level=2\nScore=10\nBalls=2\n"},
+        {"a path for the set", "LevelSet=\"../../x\"\n" + KeptFile(3, 10, 2, 1)},
         {"no line feed at the end", "Level=2\nScore=10\nBalls=2\nBallSpeed=1"},
         {"no settings at all", std::string("\x7f" "ELF\x01\x02\0\0 junk", 14)},
         {"too large", "Level=2\nScore=10\nBalls=2\nBallSpeed=1\n;" + std::string(2 << 20, 'x') + "\n"},
