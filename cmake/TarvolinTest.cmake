@@ -5,6 +5,9 @@
 function(tarvolin_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The tests' own code is built without optimisation: it compiles more than
+  # twice as fast, and the code under test keeps the build's flags.
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport GTest::gtest_main GTest::gmock)
   if(TARVOLIN_CONSOLE)
     # The console build keeps the handheld's behaviour: the desktop edition's
