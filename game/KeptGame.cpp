@@ -20,6 +20,8 @@ const char* const LevelKey = "Level";
 const char* const ScoreKey = "Score";
 const char* const BallsKey = "Balls";
 const char* const SpeedKey = "BallSpeed";
+const char* const EntryScoreKey = "EntryScore";
+const char* const EntryLevelKey = "EntryLevel";
 
 // A number the file must hold in full: digits only (a minus sign first at
 // most), within the int range.
@@ -48,62 +50,69 @@ bool KeptSet(const ConfigFile& file)
     return !file.Has(LevelSetKey) || LevelSets::NameProblem(file.Get(LevelSetKey)).empty();
 }
 
+// The high-score entry is there in full or not at all (a game left without
+// one, or kept before entries were).
+bool KeptEntry(const ConfigFile& file, KeptGame::Game& game)
+{
+    if (!file.Has(EntryScoreKey) && !file.Has(EntryLevelKey))
+        return true;
+    return WholeNumber(file, EntryScoreKey, 1, INT_MAX, game.entryScore) &&
+           WholeNumber(file, EntryLevelKey, 1, INT_MAX, game.entryLevel);
+}
+
 } // namespace
 
 bool KeptGame::Read(const std::string& path)
 {
-    level = 0;
+    kept = Game();
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return false;
     // The reader has logged why a file does not read; this line says what
     // the game makes of it.
     ConfigFile file;
-    Sint32 read[4] = {};
-    if (!file.Read(path) || !KeptSet(file) || !WholeNumber(file, LevelKey, 1, INT_MAX, read[0]) ||
-        !WholeNumber(file, ScoreKey, 0, INT_MAX, read[1]) ||
-        !WholeNumber(file, BallsKey, 1, INT_MAX, read[2]) ||
-        !WholeNumber(file, SpeedKey, BallSpeed::Classic, BallSpeed::Faster, read[3])) {
+    Game game;
+    if (!file.Read(path) || !KeptSet(file) || !WholeNumber(file, LevelKey, 1, INT_MAX, game.level) ||
+        !WholeNumber(file, ScoreKey, 0, INT_MAX, game.score) ||
+        !WholeNumber(file, BallsKey, 1, INT_MAX, game.balls) ||
+        !WholeNumber(file, SpeedKey, BallSpeed::Classic, BallSpeed::Faster, game.speed) ||
+        !KeptEntry(file, game)) {
         const std::string message = path + ": no game to continue in it; ignored";
         theLog.Write("KeptGame::Read", message.c_str());
         return false;
     }
-    levelSet = file.Has(LevelSetKey) ? file.Get(LevelSetKey) : "";
-    level = read[0];
-    score = read[1];
-    balls = read[2];
-    speed = read[3];
+    game.levelSet = file.Has(LevelSetKey) ? file.Get(LevelSetKey) : "";
+    kept = game;
     return true;
 }
 
-bool KeptGame::Write(const std::string& path, const std::string& keptSet, Sint32 keptLevel,
-                     Sint32 keptScore, Sint32 keptBalls, Sint32 keptSpeed)
+bool KeptGame::Write(const std::string& path, const Game& game)
 {
-    levelSet = keptSet;
-    level = keptLevel;
-    score = keptScore;
-    balls = keptBalls;
-    speed = keptSpeed;
+    kept = game;
     ConfigFile file;
-    if (!levelSet.empty()) {
-        if (levelSet.find('"') != std::string::npos) {
-            const std::string message = path + ": a set named " + levelSet + " cannot be kept";
+    if (!game.levelSet.empty()) {
+        if (game.levelSet.find('"') != std::string::npos) {
+            const std::string message = path + ": a set named " + game.levelSet + " cannot be kept";
             theLog.Write("KeptGame::Write", message.c_str());
             return false;
         }
         // Quoted: the format keeps blanks only inside quotes.
-        file.Set(LevelSetKey, "\"" + levelSet + "\"");
+        file.Set(LevelSetKey, "\"" + game.levelSet + "\"");
     }
-    file.SetInt(LevelKey, level);
-    file.SetInt(ScoreKey, score);
-    file.SetInt(BallsKey, balls);
-    file.SetInt(SpeedKey, speed);
+    file.SetInt(LevelKey, game.level);
+    file.SetInt(ScoreKey, game.score);
+    file.SetInt(BallsKey, game.balls);
+    file.SetInt(SpeedKey, game.speed);
+    if (game.entryScore > 0) {
+        file.SetInt(EntryScoreKey, game.entryScore);
+        file.SetInt(EntryLevelKey, game.entryLevel);
+    }
     return file.Write(path);
 }
 
 void KeptGame::Remove(const std::string& path)
 {
-    level = 0;
+    kept = Game();
     // Only ever a file: a folder of that name is none of the game's.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         const std::string message = path + ": " + std::strerror(errno);

@@ -169,6 +169,17 @@ int ScoreTable::Insert(const HighScore& game)
     return index;
 }
 
+bool ScoreTable::Withdraw(EntryKey key)
+{
+    const auto like = std::find_if(entries.rbegin(), entries.rend(), [key](const HighScore& e) {
+        return e.score == key.score && e.level == key.level;
+    });
+    if (key.score <= 0 || like == entries.rend())
+        return false;
+    entries.erase(std::next(like).base());
+    return true;
+}
+
 void ScoreTable::Rename(int place, const std::string& name)
 {
     if (place >= 0 && place < static_cast<int>(entries.size()))

@@ -32,6 +32,12 @@ struct HighScore {
 class ScoreTable {
 public:
     static constexpr int Places = 10;
+    // Which entry a game made: its score and the level it reached (games
+    // that share both differ only in name and date). Score 0: none.
+    struct EntryKey {
+        int score = 0;
+        int level = 0;
+    };
     static constexpr int NameLength = 8;
 
     // Replaces the table with the file's. False when the file could not be
@@ -49,6 +55,9 @@ public:
     // does not enter.
     int Insert(const HighScore& game);
 
+    // Takes out the game of that key placed lowest among its like; false
+    // when there is none.
+    bool Withdraw(EntryKey key);
     // Gives the game in that place another name; places outside the table
     // are ignored.
     void Rename(int place, const std::string& name);

@@ -132,13 +132,15 @@ void TarvolinApp::Follow(Outcome outcome)
             FinishGame();
             state = GameOverScreen;
             break;
-        case Outcome::Left:
+        case Outcome::Left: {
+            // A game the player chose to leave on the desktop is named when
+            // it enters the table; it is kept with its entry.
+            const bool entered = runMode.AsksBeforeLeaving() && KeepGame();
             KeepUnfinishedGame();
             selectAfterPlay.Latch();
-            // A game the player chose to leave on the desktop is named when
-            // it enters the table.
-            state = runMode.AsksBeforeLeaving() && KeepGame() ? NameEntryScreen : MainMenu;
+            state = entered ? NameEntryScreen : MainMenu;
             break;
+        }
         default: break;
         }
         break;

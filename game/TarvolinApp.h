@@ -397,4 +397,8 @@ private:
     // NewGameSet when the game on the play field began, kept with it when
     // it is left unfinished.
     std::string gameSet;
+    // The high-score entry the game on the play field made when it was
+    // left (in this run or, continued, in an earlier one); its next entry
+    // replaces it.
+    ScoreTable::EntryKey gameEntry;
 };

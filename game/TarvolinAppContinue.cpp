@@ -31,7 +31,8 @@ void TarvolinApp::KeepUnfinishedGame()
         ++level; // cleared: the next one is the player's
     else if (state != Playing || playField.State() == PlayState::GameOver)
         return;
-    keptGame.Write(KeptGamePath(), gameSet, level, playField.Score(), playField.Lives(), playedSpeed);
+    keptGame.Write(KeptGamePath(), {gameSet, level, playField.Score(), playField.Lives(), playedSpeed,
+                                    gameEntry.score, gameEntry.level});
     gameBegun = false;
 }
 

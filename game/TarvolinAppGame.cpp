@@ -37,7 +37,7 @@ std::string LevelSetProblem(const std::string& folder)
 
 std::string TarvolinApp::NewGameSet() const
 {
-    return continuing && keptGame.Present() ? keptGame.LevelSet() : ChosenLevelSet();
+    return continuing && keptGame.Present() ? keptGame.Kept().levelSet : ChosenLevelSet();
 }
 
 std::string TarvolinApp::PlayedSetFolder() const
@@ -89,7 +89,7 @@ bool TarvolinApp::PrepareGame()
     }
     playField.ResetGame();
     // A continued game keeps the pace it was played at.
-    playedSpeed = continuing ? keptGame.Speed() : ballSpeed;
+    playedSpeed = continuing ? keptGame.Kept().speed : ballSpeed;
     playField.SetBallSpeed(BallSpeed::PixelsPerFrame(playedSpeed));
     // The console keeps the handheld's step, which the play field starts with.
     if (DesktopEdition())
@@ -111,8 +111,11 @@ bool TarvolinApp::BeginGame()
     } else {
         gameContinued = continuing && keptGame.Present();
         continuing = false;
+        const KeptGame::Game& kept = keptGame.Kept();
+        gameEntry = gameContinued ? ScoreTable::EntryKey{kept.entryScore, kept.entryLevel}
+                                  : ScoreTable::EntryKey{};
         if (gameContinued)
-            playField.ContinueGame(keptGame.Level(), keptGame.Score(), keptGame.Balls());
+            playField.ContinueGame(kept.level, kept.score, kept.balls);
         if (playField.BeginLevel(true)) {
             OnLevelStarted();
             gameBegun = true;

@@ -57,12 +57,23 @@ bool TarvolinApp::KeepGame()
     newPlace = -1;
     // A run of one level (the editor's test) is no game of the levels in
     // order; a game the computer played is no player's.
-    if (!runMode.KeepsScores() || playField.ComputerPlayer() || !scores.Qualifies(GameScore()))
+    if (!runMode.KeepsScores() || playField.ComputerPlayer())
         return false;
+    // A continued game's entry takes the place of the one it made when it
+    // was left: one game, one entry.
+    const bool withdrawn = scores.Withdraw(gameEntry);
+    gameEntry = {};
+    if (!scores.Qualifies(GameScore())) {
+        if (withdrawn)
+            SaveScores();
+        return false;
+    }
     const std::string name = scores.lastName.empty() ? FirstName : scores.lastName;
     newPlace =
         scores.Insert({GameScore(), LevelReached(), name, ScoreTable::DateOf(std::time(nullptr)),
                        SDLApp::DesktopEdition() ? BallSpeed::Name(playedSpeed) : ""});
+    if (newPlace >= 0)
+        gameEntry = {GameScore(), LevelReached()};
     SaveScores();
     return true;
 }

@@ -79,7 +79,7 @@ std::string MainMenuScreen::Label(int row) const
 {
     if (ContinueShown()) {
         if (row == 0)
-            return ContinueLabel(app.keptGame.Level());
+            return ContinueLabel(app.keptGame.Kept().level);
         --row;
     }
     return Entries()[row].label;

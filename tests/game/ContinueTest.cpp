@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using App = TarvolinApp;
 
@@ -84,6 +86,22 @@ protected:
         return "Level=" + std::to_string(level) + "\nScore=" + std::to_string(score) +
                "\nBalls=" + std::to_string(balls) + "\nBallSpeed=" + std::to_string(speed) + "\n";
     }
+    // A game left with points: kept with the table entry it made.
+    static std::string LeftFile(int level, int score, int balls, int speed)
+    {
+        return KeptFile(level, score, balls, speed) + "EntryScore=" + std::to_string(score) +
+               "\nEntryLevel=" + std::to_string(level) + "\n";
+    }
+    // The scores of the shipped set's table, best first.
+    std::vector<int> TableScores() const
+    {
+        std::vector<int> scores;
+        std::istringstream lines(TempDir::Read(dir.File("scores.cfg")));
+        for (std::string line; std::getline(lines, line);)
+            if (const size_t at = line.find(".Score="); at != std::string::npos)
+                scores.push_back(std::stoi(line.substr(at + 7)));
+        return scores;
+    }
 
     // The menu's first row reads "Continue Level N" above "New Game".
     testing::AssertionResult OffersContinue(int level)
@@ -118,7 +136,7 @@ TEST_F(ContinueTest, AGameLeftIsKeptAndContinuesItsLevelAnewWithWhatItHad)
     app->ballSpeed = BallSpeed::Faster;
     PlayGame(2, 900, 2);
     LeaveGame();
-    EXPECT_EQ(KeptFile(2, 900, 2, BallSpeed::Faster), KeptText());
+    EXPECT_EQ(LeftFile(2, 900, 2, BallSpeed::Faster), KeptText());
     EXPECT_TRUE(OffersContinue(2));
 
     // The next run offers it too, and continues at the speed it was played.
@@ -184,7 +202,7 @@ TEST_F(ContinueTest, AContinuedGamePlaysTheSetItWasPlayedIn)
     Load();
     PlayGame(2, 900, 2);
     LeaveGame();
-    EXPECT_EQ("LevelSet=\"My set\"\n" + KeptFile(2, 900, 2, app->ballSpeed), KeptText());
+    EXPECT_EQ("LevelSet=\"My set\"\n" + LeftFile(2, 900, 2, app->ballSpeed), KeptText());
 
     WriteSettings("");
     Restart();
@@ -212,6 +230,47 @@ TEST_F(ContinueTest, AContinuedGamePlaysTheSetItWasPlayedIn)
     Frame(3);
     EXPECT_EQ(App::LevelSetNotice, app->state);
     EXPECT_EQ("cannot be read.", app->LevelSetNoticeReason());
+}
+
+// Left, continued, left again, closed and continued once more, a game has
+// one entry in the table, with its last score; another game alike stays.
+TEST_F(ContinueTest, AGameLeftAndContinuedHasOneEntry)
+{
+    Load();
+    PlayGame(2, 500, 2);
+    LeaveGame();
+    PlayGame(2, 500, 2);
+    LeaveGame();
+    ASSERT_EQ((std::vector<int>{500, 500}), TableScores());
+
+    ChooseContinue();
+    FieldProbe().SetScore(900);
+    LeaveGame();
+    EXPECT_EQ((std::vector<int>{900, 500}), TableScores());
+    EXPECT_EQ(LeftFile(2, 900, 2, app->ballSpeed), KeptText());
+
+    Restart();
+    ChooseContinue();
+    FieldProbe().SetScore(1200);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Frame();
+    EXPECT_EQ(KeptFile(2, 1200, 2, app->ballSpeed) + "EntryScore=900\nEntryLevel=2\n", KeptText())
+        << "closed: its entry stays the one it made when it was left";
+
+    Restart();
+    ChooseContinue();
+    Press(Key::Select);
+    Frame();
+    FieldProbe().SetScore(1500);
+    FieldProbe().SetLives(1);
+    FieldProbe().Balls().Clear();
+    Frame();
+    ASSERT_EQ(App::GameOverScreen, app->state);
+    Press(Key::Select);
+    Frame(2);
+    EXPECT_EQ((std::vector<int>{1500, 500}), TableScores());
 }
 
 TEST_F(ContinueTest, ComputerGamesAndRunsOfOneLevelKeepNothing)
@@ -246,6 +305,7 @@ TEST_F(ContinueTest, ABrokenFileKeepsNothing)
         {"an unknown speed", KeptFile(3, 10, 2, 7)},
         {"letters for a number", "Level=two\nScore=10\nBalls=2\nBallSpeed=1\n"},
         {"a key missing", "Level=2\nScore=10\nBalls=2\n"},
+        {"half an entry", KeptFile(3, 10, 2, 1) + "EntryScore=10\n"},
         {"a path for the set", "LevelSet=\"../../x\"\n" + KeptFile(3, 10, 2, 1)},
         {"no line feed at the end", "Level=2\nScore=10\nBalls=2\nBallSpeed=1"},
         {"no settings at all", std::string("\x7f" "ELF\x01\x02\0\0 junk", 14)},
@@ -254,13 +314,15 @@ TEST_F(ContinueTest, ABrokenFileKeepsNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dir.Write("continue.cfg", c.text);
+        // Each left game enters an empty table.
+        std::filesystem::remove(dir.File("scores.cfg"));
         LogTail log;
         Load();
         EXPECT_EQ(-1, app->MainMenuRowOf(Outcome::Continue));
         EXPECT_TRUE(log.Contains("continue.cfg")) << log.Text();
         PlayGame(1, 20, 3);
         LeaveGame();
-        EXPECT_EQ(KeptFile(1, 20, 3, app->ballSpeed), KeptText());
+        EXPECT_EQ(LeftFile(1, 20, 3, app->ballSpeed), KeptText());
         app.reset();
         SDL_Quit();
     }
