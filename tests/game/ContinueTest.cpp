@@ -118,6 +118,30 @@ protected:
                        label.c_str()}});
     }
 
+    // Serves, and loses the game's last ball with that score; Select passes
+    // the game over screen.
+    void LoseGame(int score)
+    {
+        Press(Key::Select);
+        Frame();
+        FieldProbe().SetScore(score);
+        FieldProbe().SetLives(1);
+        FieldProbe().Balls().Clear();
+        Frame();
+        ASSERT_EQ(App::GameOverScreen, app->state);
+        Press(Key::Select);
+        Frame(2);
+    }
+
+    // The window closed, and the frame that reads it.
+    void CloseWindow()
+    {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        Frame();
+    }
+
     void ChooseContinue()
     {
         app->mainMenuItem = app->MainMenuRowOf(Outcome::Continue);
@@ -156,10 +180,7 @@ TEST_F(ContinueTest, ClosingTheWindowDuringAGameKeepsIt)
 {
     Load();
     PlayGame(1, 40, 3);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    Frame();
+    CloseWindow();
     EXPECT_TRUE(app->quit);
     EXPECT_EQ(KeptFile(1, 40, 3, app->ballSpeed), KeptText());
     Restart();
@@ -210,15 +231,7 @@ TEST_F(ContinueTest, AContinuedGamePlaysTheSetItWasPlayedIn)
     ASSERT_TRUE(OffersContinue(2));
     ChooseContinue();
     EXPECT_EQ("mine two", app->playField.Level().name);
-    Press(Key::Select);
-    Frame();
-    FieldProbe().SetScore(1234);
-    FieldProbe().SetLives(1);
-    FieldProbe().Balls().Clear();
-    Frame();
-    ASSERT_EQ(App::GameOverScreen, app->state);
-    Press(Key::Select);
-    Frame(2);
+    LoseGame(1234);
     EXPECT_NE(std::string::npos, TempDir::Read(dir.File("scores-My%20set.cfg")).find("Score=1234"));
     EXPECT_FALSE(std::filesystem::exists(dir.File("scores.cfg"))) << "the shipped set's table";
 
@@ -252,24 +265,13 @@ TEST_F(ContinueTest, AGameLeftAndContinuedHasOneEntry)
     Restart();
     ChooseContinue();
     FieldProbe().SetScore(1200);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    Frame();
+    CloseWindow();
     EXPECT_EQ(KeptFile(2, 1200, 2, app->ballSpeed) + "EntryScore=900\nEntryLevel=2\n", KeptText())
         << "closed: its entry stays the one it made when it was left";
 
     Restart();
     ChooseContinue();
-    Press(Key::Select);
-    Frame();
-    FieldProbe().SetScore(1500);
-    FieldProbe().SetLives(1);
-    FieldProbe().Balls().Clear();
-    Frame();
-    ASSERT_EQ(App::GameOverScreen, app->state);
-    Press(Key::Select);
-    Frame(2);
+    LoseGame(1500);
     EXPECT_EQ((std::vector<int>{1500, 500}), TableScores());
 }
 
@@ -284,10 +286,7 @@ TEST_F(ContinueTest, ComputerGamesAndRunsOfOneLevelKeepNothing)
     Restart({"--level=level1.txt"});
     Frame(3);
     ASSERT_EQ(App::Playing, app->state);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    Frame();
+    CloseWindow();
     EXPECT_FALSE(Kept()) << "a named level";
 }
 
