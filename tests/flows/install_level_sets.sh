@@ -54,14 +54,18 @@ xdotool windowfocus --sync "$editor"
 sleep 0.5
 panel="775 70 $((WIDTH - 780)) $((HEIGHT - 80))"
 
-# A row of five bricks, saved as the set's first level.
+# A row of five bricks, saved as the set's first level, with a full row
+# below them that every served ball hits: the game lost later has points.
 first_brick
 for column in 4 5 6 7 8; do cell $column 3; done
+drag_row 8 0 19
 keys ctrl+s
 level="$sets/My levels/level1.txt"
 [ -f "$level" ] || fail "Ctrl+S wrote no $level"
 [ "$(row_of "$level" 3)" = "........1.1.1.1.1.$(printf '.%.0s' $(seq 22))" ] ||
     fail "$level lacks the painted row: $(row_of "$level" 3)"
+[ "$(row_of "$level" 8)" = "$(printf '1.%.0s' $(seq 20))" ] ||
+    fail "$level lacks the full row: $(row_of "$level" 8)"
 shot painted.png
 
 # Check Level: the installed game checks the level headless; the panel
