@@ -72,7 +72,8 @@ bool KeptGame::Read(const std::string& path)
     // the game makes of it.
     ConfigFile file;
     Game game;
-    if (!file.Read(path) || !KeptSet(file) || !WholeNumber(file, LevelKey, 1, INT_MAX, game.level) ||
+    if (!file.Read(path) || !KeptSet(file) ||
+        !WholeNumber(file, LevelKey, 1, INT_MAX, game.level) ||
         !WholeNumber(file, ScoreKey, 0, INT_MAX, game.score) ||
         !WholeNumber(file, BallsKey, 1, INT_MAX, game.balls) ||
         !WholeNumber(file, SpeedKey, BallSpeed::Classic, BallSpeed::Faster, game.speed) ||

@@ -1,9 +1,11 @@
 // Continue: a game of the numbered levels left unfinished on the desktop
 // (the leave question answered Y, or the window closed while the game is
-// under way, "Level N cleared" included) is kept beside the high scores, and the main menu offers
-// it as "Continue Level N" from then on, in this run and the next. It
-// starts that level of the set it played anew (whichever set the options
-// choose by then) with the score, the balls and the ball speed it had. A continued game that ends (game over, victory) takes the kept one
+// under way, "Level N cleared" included) is kept beside the high scores, and
+// the main menu offers it as "Continue Level N" from then on, in this run and
+// the next. It starts that level of the set it played anew (whichever set the
+// options choose by then) with the score, the balls and the ball speed it
+// had, and its high-score entry from when it was left is replaced by its
+// next. A continued game that ends (game over, victory) takes the kept one
 // with it; any game left later is kept in its place.
 #include "TarvolinApp.h"
 
@@ -31,8 +33,8 @@ void TarvolinApp::KeepUnfinishedGame()
         ++level; // cleared: the next one is the player's
     else if (state != Playing || playField.State() == PlayState::GameOver)
         return;
-    keptGame.Write(KeptGamePath(), {gameSet, level, playField.Score(), playField.Lives(), playedSpeed,
-                                    gameEntry.score, gameEntry.level});
+    keptGame.Write(KeptGamePath(), {gameSet, level, playField.Score(), playField.Lives(),
+                                    playedSpeed, gameEntry.score, gameEntry.level});
     gameBegun = false;
 }
 
