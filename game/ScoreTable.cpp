@@ -171,10 +171,12 @@ int ScoreTable::Insert(const HighScore& game)
 
 bool ScoreTable::Withdraw(EntryKey key)
 {
+    if (key.score <= 0)
+        return false;
     const auto like = std::find_if(entries.rbegin(), entries.rend(), [key](const HighScore& e) {
         return e.score == key.score && e.level == key.level;
     });
-    if (key.score <= 0 || like == entries.rend())
+    if (like == entries.rend())
         return false;
     entries.erase(std::next(like).base());
     return true;

@@ -8,25 +8,7 @@ sleep 1.5
 press space
 sleep 1
 
-# The play field waits for a serve: "Esc: menu" stands at
-# x 80, where no other message begins.
-shows_ready() {
-    [ "$(bright_count "$1" 80 180 18 16)" -gt 10 ]
-}
-# "GAME OVER" and, two lines under it, "Level reached".
-shows_game_over() {
-    [ "$(bright_count "$1" 100 160 90 16)" -gt 100 ] &&
-        [ "$(bright_count "$1" 100 200 100 16)" -gt 100 ]
-}
-
-over=""
-for _ in $(seq 140); do
-    game_shot now.png
-    if shows_game_over now.png; then over=1; break; fi
-    shows_ready now.png && press space
-    sleep 0.7
-done
-[ -n "$over" ] || fail "no game over"
+lose_game 0.7
 game_shot gameover.png
 [ -e scores.cfg ] && fail "scores.cfg written before the game-over screen was left"
 

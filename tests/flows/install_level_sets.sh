@@ -156,11 +156,7 @@ press Down
 press space
 config="$WORK_DIR/home/config/tarvolin"
 # Leaving the options saves them; a busy machine may take a moment.
-for _ in $(seq 40); do
-    grep -qxF 'LevelSet="My levels"' "$config/tarvolin.cfg" 2>/dev/null && break
-    sleep 0.25
-done
-grep -qxF 'LevelSet="My levels"' "$config/tarvolin.cfg" ||
+wait_for_line "$config/tarvolin.cfg" -xF 'LevelSet="My levels"' ||
     fail "the chosen set is not kept: $(cat "$config/tarvolin.cfg")"
 
 # New Game (the row above Options) plays the set's first level.
@@ -175,30 +171,11 @@ row_shown played.png || fail "New Game does not play the set's first level"
 
 # A game lost without touching the paddle enters the set's own table; the
 # shipped set's stays unwritten.
-shows_game_over() {
-    [ "$(bright_count "$1" 100 160 90 16)" -gt 100 ] &&
-        [ "$(bright_count "$1" 100 200 100 16)" -gt 100 ]
-}
-# A ball waits for its serve: "Esc: menu" stands at x 80.
-shows_ready() {
-    [ "$(bright_count "$1" 80 180 18 16)" -gt 10 ]
-}
 xdotool mousemove 5 5
-over=""
-for _ in $(seq 140); do
-    game_shot now.png
-    if shows_game_over now.png; then over=1; break; fi
-    shows_ready now.png && press space
-    sleep 0.5
-done
-[ -n "$over" ] || fail "no game over"
+lose_game 0.5
 press space
 table="$config/scores-My%20levels.cfg"
-for _ in $(seq 40); do
-    grep -q '^1\.Score=[1-9]' "$table" 2>/dev/null && break
-    sleep 0.25
-done
-grep -q '^1\.Score=[1-9]' "$table" 2>/dev/null || fail "no game in the set's table"
+wait_for_line "$table" '^1\.Score=[1-9]' || fail "no game in the set's table"
 grep -q '^2\.' "$table" && fail "more than the one game in the set's table: $(cat "$table")"
 grep -qxF '1.Level=1' "$table" || fail "the set's table lacks the level: $(cat "$table")"
 press Return

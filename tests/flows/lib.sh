@@ -145,6 +145,43 @@ pass_name_entry() {
     fi
 }
 
+# A ball waits for its serve: "Esc: menu" stands at x 80, where no other
+# message begins.
+shows_ready() {
+    [ "$(bright_count "$1" 80 180 18 16)" -gt 10 ]
+}
+
+# "GAME OVER" and, two lines under it, "Level reached".
+shows_game_over() {
+    [ "$(bright_count "$1" 100 160 90 16)" -gt 100 ] &&
+        [ "$(bright_count "$1" 100 200 100 16)" -gt 100 ]
+}
+
+# Loses the game in play without touching the paddle: each ball is served
+# and left to fall until the game-over screen shows (now.png is the last
+# look); $1 is the pause between looks.
+lose_game() {
+    for _ in $(seq 140); do
+        game_shot now.png
+        shows_game_over now.png && return 0
+        shows_ready now.png && press space
+        sleep "$1"
+    done
+    fail "no game over"
+}
+
+# Waits until the file $1 holds a line that grep's remaining arguments find;
+# a busy machine may take a while to write it. False if it never does.
+wait_for_line() {
+    file=$1
+    shift
+    for _ in $(seq 40); do
+        grep -q "$@" "$file" 2>/dev/null && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
 # True when the pixel (x, y) of a picture is bright.
 bright() {
     [ "$(bright_count "$1" "$2" "$3" 1 1)" -gt 0 ]
