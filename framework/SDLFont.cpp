@@ -138,6 +138,14 @@ void SDLFont::DrawText(SDL_Surface* target, int x, int y, const char* text)
     image->Draw(target, x, y);
 }
 
+int SDLFont::Width(const char* text) const
+{
+    int width = 0;
+    if (!ready || !text || TTF_SizeText(font, text, &width, nullptr) != 0)
+        return 0;
+    return width;
+}
+
 // The text "%d" makes, without snprintf's cost: the HUD draws seven numbers
 // a frame.
 void SDLFont::DrawInt(SDL_Surface* target, int x, int y, int value)

@@ -39,6 +39,9 @@ public:
     virtual void DrawInt(SDL_Surface* target, int x, int y, int value);
     // Draws the value with two decimals.
     virtual void DrawFloat(SDL_Surface* target, int x, int y, float value);
+    // The width in pixels the text would take when drawn; 0 when the font is
+    // not open.
+    int Width(const char* text) const;
 
     bool IsReady() const { return ready; }
     // The height of the tallest rendering the font has made since it opened:

@@ -3,6 +3,7 @@
 #include "BallSpeed.h"
 #include "ConsoleKeys.h"
 #include "PaddleSpeed.h"
+#include "ScreenSize.h"
 
 #include <SDL_mixer.h>
 
@@ -103,13 +104,24 @@ void OptionsScreen::Paint(SDL_Surface* screen)
     const std::span<const Entry> entries = Entries();
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
         app.menuFont.DrawText(screen, LabelX, RowY(row), entries[row].label);
-        const std::string value = Value(row);
+        const std::string value = Fitted(Value(row));
         if (!value.empty())
             app.menuFont.DrawText(screen, ValueX, RowY(row), value.c_str());
     }
     for (const TarvolinApp::PlacedText& line : TitleLines())
         app.DrawPlaced(screen, line);
     app.arrow.Draw(screen, TarvolinApp::ArrowX, RowY(item) + ArrowDrop);
+}
+
+std::string OptionsScreen::Fitted(std::string value) const
+{
+    constexpr int room = ScreenWidth - RightMargin - ValueX;
+    if (app.menuFont.Width(value.c_str()) <= room)
+        return value;
+    const std::string cut = "...";
+    while (!value.empty() && app.menuFont.Width((value + cut).c_str()) > room)
+        value.pop_back();
+    return value + cut;
 }
 
 void OptionsScreen::Enter()

@@ -50,6 +50,8 @@ public:
     static constexpr int Top = 10;
     static constexpr int Spacing = 20;
     static constexpr int ArrowDrop = 2;
+    // The space kept clear at the screen's right edge.
+    static constexpr int RightMargin = 4;
     static constexpr int RowY(int row) { return Top + Spacing * row; }
 
     // A row either shows and changes a setting's member (a number: its
@@ -108,6 +110,9 @@ public:
 
 private:
     void Paint(SDL_Surface* screen);
+    // The value cut short with "..." where it would run off the screen (a
+    // long level set or track name).
+    std::string Fitted(std::string value) const;
     // Up (-1) or Down (+1), passing over skipped rows.
     void MoveArrow(int direction);
     // Left (-1), or Right or Select (+1), on the selected row.

@@ -5,6 +5,7 @@
 #include "TarvolinAppFixture.h"
 
 #include "LogTail.h"
+#include "ScreenSize.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,27 @@ TEST_F(LevelSetGameTest, ASetMadeWhileTheGameRunsIsOfferedInTheOptions)
     NewGame();
     ASSERT_EQ(App::Playing, app->state);
     EXPECT_EQ("new one", app->playField.Level().name);
+}
+
+// A set's name may be long (as long as a file name); the options show as much
+// of it as fits, never past the screen's edge.
+TEST_F(LevelSetGameTest, ALongSetNameIsCutShortAtTheScreensEdge)
+{
+    SKIP_ON_CONSOLE();
+    const std::string name = "The long and winding levels of a designer who names all in full";
+    WriteSetLevel(name, 1, "long one");
+    WriteSettings("LevelSet=\"" + name + "\"\n");
+    Load();
+    OpenOptions(OptionsScreen::LevelSetRow);
+    Frame();
+    EXPECT_EQ(name, app->OptionsValue(OptionsScreen::LevelSetRow));
+    const int y = OptionsScreen::RowY(OptionsScreen::LevelSetRow);
+    EXPECT_TRUE(Drawn(OptionsScreen::ValueX, y, 40, OptionsScreen::Spacing));
+    EXPECT_TRUE(Drawn(ScreenWidth - 30, y, 26, OptionsScreen::Spacing)) << "the name's last room";
+    EXPECT_FALSE(Drawn(ScreenWidth - OptionsScreen::RightMargin, y, OptionsScreen::RightMargin,
+                       OptionsScreen::Spacing))
+        << "past the screen's edge";
+    SaveShot("level-set-long.bmp");
 }
 
 // The set is spoiled after the game started (the settings chose it while it
