@@ -1,8 +1,9 @@
 #!/bin/sh
 # Unpacks the console's SD-card package and checks what the card gets: the
 # folder layout, the data beside the game, the README and licences, and that
-# tarvolin.gpe is a 32-bit ARM soft-float program that needs only the shared
-# libraries the console's firmware has.
+# tarvolin.gpe is a 32-bit ARM soft-float program that needs only the SDL 1.2
+# family and the C library, as the README says; the README says too that no
+# GP2X can run this build.
 #   usage: package_test.sh <zip> <source folder> <readelf> <scratch folder>
 set -u
 ZIP=$1
@@ -10,10 +11,10 @@ SOURCE_DIR=$2
 READELF=$3
 WORK_DIR=$4
 
-# The firmware's libraries: the SDL 1.2 family and the C library (libc, libm,
-# libpthread and the dynamic loader, which the C++ runtime's thread-local
-# storage calls). The C++ runtime is linked into the program.
-FIRMWARE="libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_ttf-2.0.so.0 libSDL_mixer-1.2.so.0
+# The libraries the README lists: the SDL 1.2 family and the C library (libc,
+# libm, libpthread and the dynamic loader, which the C++ runtime's
+# thread-local storage calls). The C++ runtime is linked into the program.
+LISTED="libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_ttf-2.0.so.0 libSDL_mixer-1.2.so.0
 libSDL_gfx.so.15 libc.so.6 libm.so.6 libpthread.so.0 ld-linux.so.3"
 
 failures=0
@@ -34,7 +35,7 @@ game=tarvolin/tarvolin.gpe
 [ -f "$game" ] && [ -x "$game" ] || fail "$game missing or not executable"
 [ -s tarvolin/README.txt ] || fail "README.txt missing"
 for topic in "Copying" "Controls" "tarvolin.cfg" "log.txt" "mmuhack.o" "ARM EABI" "glibc 2.34" \
-    "SDL 1.2" "original firmware cannot start it"; do
+    "SDL 1.2" "original firmware cannot start it" "No GP2X can run this build"; do
     grep -q "$topic" tarvolin/README.txt || fail "README.txt says nothing of $topic"
 done
 
@@ -57,11 +58,11 @@ grep -q "Machine:.*ARM" header.txt || fail "$game is not for ARM: $(grep Machine
 grep -q "Type:.*EXEC\|Type:.*DYN" header.txt || fail "$game is not a program: $(grep Type: header.txt)"
 grep -q "Flags:.*soft-float" header.txt || fail "$game does not use soft floating point: $(grep Flags: header.txt)"
 
-# Only the firmware's shared libraries.
+# Only the shared libraries the README lists.
 "$READELF" -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' > needed.txt
 [ -s needed.txt ] || fail "$game lists no shared libraries"
 while read -r library; do
-    echo "$FIRMWARE" | tr ' ' '\n' | grep -q -x "$library" || fail "$game needs $library, which the console does not have"
+    echo "$LISTED" | tr ' ' '\n' | grep -q -x "$library" || fail "$game needs $library, which the README does not list"
 done < needed.txt
 
 if [ "$failures" -gt 0 ]; then
