@@ -21,8 +21,13 @@ mkdir -p home empty
 export HOME="$WORK_DIR/home" XDG_CONFIG_HOME="$WORK_DIR/home/config" \
     XDG_DATA_HOME="$WORK_DIR/home/data"
 sets="$WORK_DIR/home/data/tarvolin/sets"
+# As the desktop entry starts it: its Exec line, with the installed programs
+# on the path.
+exec_line=$(sed -n 's/^Exec=//p' prefix/share/applications/tarvedit.desktop)
+[ -n "$exec_line" ] || fail "tarvedit.desktop has no Exec line"
 cd empty
-"$WORK_DIR/prefix/bin/tarvedit" >../editor-stdout.txt 2>&1 &
+# shellcheck disable=SC2086
+PATH="$WORK_DIR/prefix/bin:$PATH" $exec_line >../editor-stdout.txt 2>&1 &
 EDITOR_PID=$!
 cd ..
 

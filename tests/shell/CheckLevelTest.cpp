@@ -174,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(
                              .hits = 20,
                              .untouched = 0}));
 
+// The level editor asks for a check of a copy in a folder of its own, by its
+// full path, from wherever it was started: a folder without the game's data.
+TEST(CheckLevelPathTest, ALevelNamedByItsFullPathIsCheckedFromAnyFolder)
+{
+    TempDir dir;
+    dir.Write("copies/check.lvl", Level({"33333333333333333333"}));
+    fs::create_directory(dir.File("started here"));
+    GameProcess game(dir.File("started here"),
+                     {"--check-level=" + dir.File("copies/check.lvl"), "--check-runs=1"});
+    ASSERT_TRUE(game.WaitUntil(game.Started() + Deadline)) << "still running";
+    EXPECT_EQ(0, game.ExitStatus()) << game.Output();
+    const std::vector<std::string> lines = Lines(game.Output());
+    ASSERT_EQ(1u, lines.size()) << game.Output();
+    RunLine run;
+    ASSERT_TRUE(ReadRunLine(lines[0], run)) << lines[0];
+    EXPECT_STREQ("cleared", run.result) << lines[0];
+    EXPECT_EQ(20, run.hits) << lines[0];
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<std::string> arguments;
