@@ -12,12 +12,15 @@ constexpr int GridLineWidth = 1;
 
 } // namespace
 
-TDrawGrid::TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QWidget* parent)
+TDrawGrid::TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, int smallestScale,
+                     QWidget* parent)
     : QWidget(parent)
     , colCount(colCount)
     , rowCount(rowCount)
     , colWidth(colWidth)
     , rowHeight(rowHeight)
+    , smallestScale(std::max(1, smallestScale))
+    , scale(this->smallestScale)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,7 +70,7 @@ QSize TDrawGrid::minimumSizeHint() const
 
 void TDrawGrid::SetScale(int factor)
 {
-    factor = std::max(1, factor);
+    factor = std::max(smallestScale, factor);
     if (factor == scale)
         return;
     scale = factor;
@@ -118,9 +121,11 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
         QColor fill(Qt::red);
         fill.setAlpha(70);
         painter.fillRect(cell, fill);
-        painter.setPen(QPen(Qt::red, 2 * scale));
+        // A frame as thick as a picture's pixel is drawn, inside the cell.
+        const int inset = scale / 2;
+        painter.setPen(QPen(Qt::red, scale));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cell.adjusted(scale, scale, -scale, -scale));
+        painter.drawRect(cell.adjusted(inset, inset, -inset, -inset));
     }
     if (!selection.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));

@@ -1,6 +1,7 @@
 // The main window's level grid: a grid of equally sized cells whose content
-// the owner paints (DrawCell). The cells grow with the widget at whole
-// factors of their first size, so pictures drawn into them stay sharp. A
+// the owner paints (DrawCell). A cell is the size of the pictures drawn
+// into it times a whole factor, from a smallest one up, so the pictures stay
+// sharp as the grid grows. A
 // cell cursor, always visible, moves with the arrow keys and with the
 // mouse; moving it changes nothing. The mouse reports its buttons on cells
 // (MouseDown, MouseMove on each cell it reaches, MouseUp), also without a
@@ -17,14 +18,18 @@ class TDrawGrid : public QWidget {
     Q_OBJECT
 
 public:
-    TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, QWidget* parent = nullptr);
+    // colWidth x rowHeight: the pictures' size; the cells start at
+    // smallestScale times it.
+    TDrawGrid(int colCount, int rowCount, int colWidth, int rowHeight, int smallestScale,
+              QWidget* parent = nullptr);
 
     // The cursor's cell.
     int Col() const { return col; }
     int Row() const { return row; }
-    // The whole factor the cells are drawn at (1: their first size); the
-    // grid takes the size of its cells at that factor.
+    // The whole factor of the pictures' size the cells have; the grid takes
+    // the size of its cells at that factor (never below the smallest).
     int Scale() const { return scale; }
+    int SmallestScale() const { return smallestScale; }
     void SetScale(int factor);
     // The grid's size at a factor.
     QSize SizeAt(int factor) const;
@@ -81,7 +86,8 @@ private:
     int rowCount;
     int colWidth;
     int rowHeight;
-    int scale = 1;
+    int smallestScale;
+    int scale;
     int col = 0;
     int row = 0;
     Qt::MouseButton held = Qt::NoButton; // the button that went down on a cell

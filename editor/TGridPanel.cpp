@@ -62,7 +62,10 @@ TGridPanel::TGridPanel(TLevelDocument& document, TPalettePanel& palettes,
 {
     labLevel = new QLabel(QStringLiteral("Level: New one"));
     labLevel->setObjectName(QStringLiteral("labLevel"));
-    dgrdField = new TDrawGrid(LevelColumns, LevelRows, 30, 18);
+    // The bricks' pictures at twice their size at least, as the game's
+    // screen shows them.
+    const QSize brick = palettes.ilBricks.Size();
+    dgrdField = new TDrawGrid(LevelColumns, LevelRows, brick.width(), brick.height(), 2);
     dgrdField->setObjectName(QStringLiteral("dgrdField"));
     CreateTools();
 
@@ -464,19 +467,20 @@ void TGridPanel::dgrdFieldDrawCell(QPainter* canvas, int column, int row, const 
     const bool floatingHere = pasting && QRect(QPoint(0, 0), floating.Size()).contains(inBlock);
     const TLevelCell& cell =
         floatingHere ? floating.At(inBlock.x(), inBlock.y()) : document.Level.Cells[column][row];
-    const int scale = dgrdField->Scale();
     if (cell.Brick > 0) {
         const QImage picture = pictures.BrickPicture(cell.Brick);
         if (!picture.isNull())
             canvas->drawImage(rect, picture);
     }
-    // A 23 x 11 picture placed 7 pixels in reaches the cell's right and
-    // bottom edges exactly (at every scale).
+    // The power-up at half the bricks' factor (rounded), reaching the
+    // cell's right and bottom edges: at twice the bricks' size a 23 x 11
+    // picture sits 7 pixels in.
     if (cell.PowerUp > 0) {
         const QImage picture = pictures.PowerUpPicture(cell.PowerUp);
+        const QSize size = (QSizeF(picture.size()) * dgrdField->Scale() / 2).toSize();
+        const QPoint corner = rect.bottomRight() + QPoint(1, 1);
         if (!picture.isNull())
-            canvas->drawImage(QRect(rect.topLeft() + QPoint(7, 7) * scale, picture.size() * scale),
-                              picture);
+            canvas->drawImage(QRect(corner - QPoint(size.width(), size.height()), size), picture);
     }
     if (floatingHere) {
         QColor tint = dgrdField->palette().color(QPalette::Highlight);

@@ -91,6 +91,14 @@ QString HelpText()
         "times; a result that no longer matches the grid is greyed out.</p>");
 }
 
+// The palettes show their pictures one factor below the grid's: their own
+// size beside the grid's smallest cells (twice the pictures' size), and a
+// step larger with every step of the grid.
+int PaletteScale(int gridScale)
+{
+    return gridScale - 1;
+}
+
 } // namespace
 
 TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
@@ -200,13 +208,13 @@ void TMainForm::CreateParts()
     connect(Document.get(), &TLevelDocument::Changed, Runs.get(), &TGameRunsPanel::LevelChanged);
     connect(Document.get(), &TLevelDocument::Replaced, Runs.get(), &TGameRunsPanel::ClearResult);
     connect(Pictures.get(), &TLevelPictures::Changed, this,
-            [this] { Palettes->ShowPictures(*Pictures, Grid->dgrdField->Scale()); });
+            [this] { Palettes->ShowPictures(*Pictures, PaletteScale(Grid->dgrdField->Scale())); });
     connect(Properties.get(), &TPropertiesPanel::CellChosen, Grid->dgrdField,
             &TDrawGrid::FocusCell);
     connect(Properties.get(), &TPropertiesPanel::CellMarked, Grid->dgrdField,
             &TDrawGrid::SetMarked);
     connect(Grid->dgrdField, &TDrawGrid::ScaleChanged, this,
-            [this](int scale) { Palettes->ShowPictures(*Pictures, scale); });
+            [this](int scale) { Palettes->ShowPictures(*Pictures, PaletteScale(scale)); });
     connect(Pictures.get(), &TLevelPictures::Fallback, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
 }
@@ -441,10 +449,10 @@ void TMainForm::FitGrid()
     const int scale = grid->Scale();
     // What the column holds besides the grid, and how much of it grows.
     const int others = Panel1->layout()->sizeHint().height() - grid->SizeAt(scale).height();
-    // The palettes grow by a brick's and a power-up's picture height.
+    // The palettes grow by a brick's and a power-up's picture height a step.
     constexpr int PaletteGrowth = 9 + 11;
-    int fitting = 1;
-    for (int factor = 2;; ++factor) {
+    int fitting = grid->SmallestScale();
+    for (int factor = fitting + 1;; ++factor) {
         const QSize needed = grid->SizeAt(factor);
         const int height = others + needed.height() + PaletteGrowth * (factor - scale);
         if (needed.width() > Panel1->width() || height > Panel1->height())
