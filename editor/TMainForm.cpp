@@ -431,7 +431,7 @@ void TMainForm::ArrangePanels()
     splMain->addWidget(Panel1);
     splMain->addWidget(Panel2);
     splMain->setStretchFactor(1, 1);
-    splMain->setSizes({150, 621, 200});
+    splMain->setSizes({150, 621, 180});
     setCentralWidget(splMain);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
 }
