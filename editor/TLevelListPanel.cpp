@@ -188,7 +188,8 @@ void TLevelListPanel::menDeleteLevelClick()
     // the level going.
     if (!ConfirmSave())
         return;
-    if (AskConfirmation(QStringLiteral("Delete the level %1?").arg(caption)) != QMessageBox::Yes)
+    if (AskConfirmation(QStringLiteral("Delete the level %1?").arg(caption),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
     const TLevelFolder levels(folder);

@@ -29,9 +29,11 @@ public:
 
     // What the panel asks of the window: whether the changed level in the
     // grid may go (saving it first when the designer says so), a question
-    // with Yes, No and Cancel, and a new level when none is left to show.
+    // with these buttons, and a new level when none is left to show.
     std::function<bool()> ConfirmSave;
-    std::function<QMessageBox::StandardButton(const QString& text)> AskConfirmation;
+    std::function<QMessageBox::StandardButton(const QString& text,
+                                              QMessageBox::StandardButtons buttons)>
+        AskConfirmation;
     std::function<void()> NewLevel;
 
     // Finishes or drops a renumbering that a crash stopped, then lists the

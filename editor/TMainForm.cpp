@@ -119,10 +119,9 @@ TMainForm::TMainForm(const QString& programFolder, QWidget* parent)
     move(12, 156);
     FitOnScreen();
 
-    AskConfirmation = [this](const QString& text) {
-        return QMessageBox::question(this, QStringLiteral("Confirm"), text,
-                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                     QMessageBox::Yes);
+    AskConfirmation = [this](const QString& text, QMessageBox::StandardButtons buttons) {
+        // Qt makes the accepting button (Save, Yes) the default.
+        return QMessageBox::question(this, QStringLiteral("Confirm"), text, buttons);
     };
     ShowMessage = [this](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
@@ -193,7 +192,9 @@ void TMainForm::CreateParts()
     Music = std::make_unique<TMusicPlayer>(programFolder);
 
     Levels->ConfirmSave = [this] { return ConfirmSave(); };
-    Levels->AskConfirmation = [this](const QString& text) { return AskConfirmation(text); };
+    Levels->AskConfirmation = [this](const QString& text, QMessageBox::StandardButtons buttons) {
+        return AskConfirmation(text, buttons);
+    };
     Levels->NewLevel = [this] { NewLevel(); };
     Sets->ConfirmSave = [this] { return ConfirmSave(); };
     Sets->NewLevel = [this] { NewLevel(); };
@@ -568,9 +569,10 @@ bool TMainForm::ConfirmSave()
 {
     if (!Document->Level.Valid || !Document->Level.Modified)
         return true;
-    switch (AskConfirmation(QStringLiteral("Level changed, save changes to disk?"))) {
-    case QMessageBox::Yes: btnSaveLevelClick(); return true;
-    case QMessageBox::No: return true;
+    switch (AskConfirmation(QStringLiteral("Level changed, save changes to disk?"),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save: btnSaveLevelClick(); return true;
+    case QMessageBox::Discard: return true;
     default: return false;
     }
 }

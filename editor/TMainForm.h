@@ -46,8 +46,11 @@ public:
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
-    // The message boxes, replaceable so that tests can answer them.
-    std::function<QMessageBox::StandardButton(const QString& text)> AskConfirmation;
+    // The message boxes, replaceable so that tests can answer them: a
+    // question with these buttons, and a message.
+    std::function<QMessageBox::StandardButton(const QString& text,
+                                              QMessageBox::StandardButtons buttons)>
+        AskConfirmation;
     std::function<void(const QString& text)> ShowMessage;
 
     void FormCreate();
@@ -121,7 +124,7 @@ private:
     // An empty level in place of the one in the grid, without a question.
     void NewLevel();
     // Whether the level in the grid may be left: true at once when it is
-    // unchanged, otherwise as the designer answers (Yes saves it first).
+    // unchanged, otherwise as the designer answers (Save saves it first).
     bool ConfirmSave();
     void UpdateTitle();
     // Saves the level in the grid to its file, or a new one as the next

@@ -40,8 +40,8 @@ struct AnswerCase {
 };
 
 const AnswerCase Answers[] = {
-    {"Yes", QMessageBox::Yes, true, true},
-    {"No", QMessageBox::No, false, true},
+    {"Save", QMessageBox::Save, true, true},
+    {"Discard", QMessageBox::Discard, false, true},
     {"Cancel", QMessageBox::Cancel, false, false},
 };
 
@@ -168,7 +168,7 @@ TEST_F(ConfirmSaveTest, UnchangedMeansEqualToTheFile)
     EXPECT_EQ(2, Cell(0, 0).Brick);
 }
 
-TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)
+TEST_F(ConfirmSaveTest, FailedSaveOnSaveKeepsLevelAndWindow)
 {
     WriteLevel("level1.txt", Level1);
     Open();
@@ -177,7 +177,7 @@ TEST_F(ConfirmSaveTest, FailedSaveOnYesKeepsLevelAndWindow)
     ClickCell(0, 0);
 
     // Each failed save offers one of the player's sets instead: declined.
-    answers = {QMessageBox::Yes, QMessageBox::Yes};
+    answers = {QMessageBox::Save, QMessageBox::Save};
     choices = {-1, -1};
     SelectLevel("level1.txt");
     EXPECT_EQ(1, errors.size());

@@ -78,7 +78,7 @@ TEST_F(LevelManagementTest, DuplicatingSavesChangesFirst)
     SelectLevel("level1.txt");
     Click(BrickButton(9));
     ClickCell(1, 0);
-    answers = {QMessageBox::Yes};
+    answers = {QMessageBox::Save};
     form->menDuplicateLevel->trigger();
     EXPECT_EQ(QStringList{"Level changed, save changes to disk?"}, questions);
     EXPECT_EQ("1123", Order());
@@ -94,7 +94,7 @@ TEST_F(LevelManagementTest, DeletingTheChangedLevelInTheGridAsksAboutItsChangesF
     ClickCell(1, 0); // nothing chosen: no change
     Click(BrickButton(0));
     ClickCell(1, 0);
-    answers = {QMessageBox::No, QMessageBox::Yes};
+    answers = {QMessageBox::Discard, QMessageBox::Yes};
     form->menDeleteLevel->trigger();
     EXPECT_EQ((QStringList{"Level changed, save changes to disk?", "Delete the level level3.txt?"}),
               questions);

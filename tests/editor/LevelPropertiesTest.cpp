@@ -60,7 +60,7 @@ TEST_F(LevelPropertiesTest, MissingTrackShowsInTheChooserAndTheChecker)
     ChooseTrack("drive.ogg");
     EXPECT_TRUE(Problems().isEmpty());
 
-    answers = {QMessageBox::No};
+    answers = {QMessageBox::Discard};
     SelectLevel("level2.txt");
     EXPECT_EQ("(no track)", form->cbMusic->currentText());
     EXPECT_TRUE(Problems().isEmpty());

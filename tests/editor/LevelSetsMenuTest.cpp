@@ -116,7 +116,7 @@ TEST_F(LevelSetsMenuTest, MenuMakesCopiesAndOpensSets)
     // A new empty set, after the question for the changed level.
     Click(BrickButton(0));
     ClickCell(0, 0);
-    answers = {QMessageBox::No};
+    answers = {QMessageBox::Discard};
     names = {"Second"};
     form->Sets->menNewSet->trigger();
     EXPECT_EQ("Tarvolin Level Editor - Second - New one", Title());

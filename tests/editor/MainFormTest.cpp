@@ -93,7 +93,7 @@ void MainFormTest::WriteGame(const std::string& script, std::filesystem::perms p
 TMainForm& MainFormTest::Open()
 {
     form = std::make_unique<TMainFormUnderTest>(programFolder);
-    form->AskConfirmation = [this](const QString& text) {
+    form->AskConfirmation = [this](const QString& text, QMessageBox::StandardButtons buttons) {
         questions << text;
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
@@ -101,6 +101,9 @@ TMainForm& MainFormTest::Open()
         }
         const QMessageBox::StandardButton answer = answers.front();
         answers.pop_front();
+        // A person can only press a button the box shows.
+        EXPECT_TRUE(buttons.testFlag(answer))
+            << "no button " << answer << " in the box for: " << text.toStdString();
         return answer;
     };
     form->ShowMessage = [this](const QString& text) { messages << text; };

@@ -120,7 +120,7 @@ TEST_F(UndoTest, SwitchingLevelsClearsTheStackAfterTheQuestion)
 {
     OpenLevel1();
     ClickCell(1, 0);
-    answers = {QMessageBox::Cancel, QMessageBox::No};
+    answers = {QMessageBox::Cancel, QMessageBox::Discard};
     SelectLevel("level2.txt");
     EXPECT_TRUE(CanUndo()); // cancelled: the steps stay
     SelectLevel("level2.txt");
@@ -135,7 +135,7 @@ TEST_F(UndoTest, NewLevelIsAStep)
 {
     OpenLevel1();
     ClickCell(1, 0);
-    answers = {QMessageBox::No};
+    answers = {QMessageBox::Discard};
     Click(form->btnNewLevel);
     EXPECT_EQ("......", Row0());
     EXPECT_TRUE(form->Level.FileName.isEmpty());
