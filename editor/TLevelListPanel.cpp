@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+const QString TLevelListPanel::SharedText =
+    QStringLiteral("The levels of the installed game are shared by every user and never changed; "
+                   "copy them into a set of your own (Level Set menu)");
+
 TLevelListPanel::TLevelListPanel(const QString& folder, TLevelDocument& document, QObject* parent)
     : QObject(parent)
     , folder(folder)
@@ -57,16 +61,36 @@ QAction* TLevelListPanel::CreateAction(const QString& name, const QString& text,
 
 void TLevelListPanel::FormCreate()
 {
-    // A renumbering that a crash stopped is finished (or dropped) first.
-    TEditorApplication::Protect([this] { TLevelFolder(folder).Recover(); });
+    // A renumbering that a crash stopped is finished (or dropped) first;
+    // none ever starts in a shared folder.
+    if (!shared)
+        TEditorApplication::Protect([this] { TLevelFolder(folder).Recover(); });
     FillLevelList();
 }
 
-void TLevelListPanel::UseFolder(const QString& newFolder)
+void TLevelListPanel::UseFolder(const QString& newFolder, bool newShared)
 {
     folder = newFolder;
+    shared = newShared;
     FormCreate();
     FollowFileName();
+}
+
+QString TLevelListPanel::WhyReadOnly() const
+{
+    if (shared)
+        return SharedText;
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable())
+        return QStringLiteral("The folder of the level set cannot be written to");
+    return {};
+}
+
+void TLevelListPanel::RefuseReadOnly(const QString& action, const QString& caption) const
+{
+    const QString why = WhyReadOnly();
+    if (!why.isEmpty())
+        throw EInOutError(action, folder + caption, why);
 }
 
 void TLevelListPanel::FillLevelList()
@@ -184,6 +208,7 @@ void TLevelListPanel::menDeleteLevelClick()
     if (selected.size() != 1)
         return;
     const QString caption = selected.front()->text();
+    RefuseReadOnly(QStringLiteral("Cannot delete"), caption);
     // Unsaved changes are never dropped without a word, not even those of
     // the level going.
     if (!ConfirmSave())
@@ -210,8 +235,12 @@ void TLevelListPanel::menDeleteLevelClick()
 void TLevelListPanel::menMoveLevelUpClick()
 {
     const TLevelFolder levels(folder);
-    const int index = ManagedLevelIndex(levels.Levels());
-    if (index <= 0 || !ConfirmSave())
+    const QStringList names = levels.Levels();
+    const int index = ManagedLevelIndex(names);
+    if (index <= 0)
+        return;
+    RefuseReadOnly(QStringLiteral("Cannot move"), names[index]);
+    if (!ConfirmSave())
         return;
     const int shown = levels.Move(index, -1);
     FillLevelList();
@@ -223,7 +252,10 @@ void TLevelListPanel::menMoveLevelDownClick()
     const TLevelFolder levels(folder);
     const QStringList names = levels.Levels();
     const int index = ManagedLevelIndex(names);
-    if (index < 0 || index + 1 >= names.size() || !ConfirmSave())
+    if (index < 0 || index + 1 >= names.size())
+        return;
+    RefuseReadOnly(QStringLiteral("Cannot move"), names[index]);
+    if (!ConfirmSave())
         return;
     const int shown = levels.Move(index, 1);
     FillLevelList();
@@ -233,8 +265,12 @@ void TLevelListPanel::menMoveLevelDownClick()
 void TLevelListPanel::menDuplicateLevelClick()
 {
     const TLevelFolder levels(folder);
-    const int index = ManagedLevelIndex(levels.Levels());
-    if (index < 0 || !ConfirmSave())
+    const QStringList names = levels.Levels();
+    const int index = ManagedLevelIndex(names);
+    if (index < 0)
+        return;
+    RefuseReadOnly(QStringLiteral("Cannot duplicate"), names[index]);
+    if (!ConfirmSave())
         return;
     const int shown = levels.Duplicate(index);
     FillLevelList();

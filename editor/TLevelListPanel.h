@@ -27,6 +27,9 @@ public:
     // levels go too.
     TLevelListPanel(const QString& folder, TLevelDocument& document, QObject* parent = nullptr);
 
+    // Why a shared folder's levels are not changed.
+    static const QString SharedText;
+
     // What the panel asks of the window: whether the changed level in the
     // grid may go (saving it first when the designer says so), a question
     // with these buttons, and a new level when none is left to show.
@@ -40,8 +43,9 @@ public:
     // folder.
     void FormCreate();
     // Lists another folder (of another level set) as FormCreate does; the
-    // level in the grid stays.
-    void UseFolder(const QString& folder);
+    // level in the grid stays. A shared folder (the shipped levels of an
+    // installed game) is never changed.
+    void UseFolder(const QString& folder, bool shared);
     const QString& Folder() const { return folder; }
     void lvLevelsChanging(QListWidgetItem* item, bool& allowChange);
     void lvLevelsSelectItem(QListWidgetItem* item, bool selected);
@@ -77,8 +81,15 @@ private:
     void ShowListedLevel(const QString& caption);
     // The numbered level selected in the list, or -1.
     int ManagedLevelIndex(const QStringList& levels);
+    // Why the listed levels cannot be deleted, moved or duplicated: a
+    // shared folder, or one that cannot be written. Empty when they can.
+    QString WhyReadOnly() const;
+    // Raises EInOutError naming the level and why, when the listed levels
+    // cannot be changed.
+    void RefuseReadOnly(const QString& action, const QString& caption) const;
 
     QString folder;
+    bool shared = false;
     TLevelDocument& document;
     bool followingLevel = false; // the highlight moves to the level in the grid
 };

@@ -23,6 +23,16 @@ namespace {
 
 const QString ShippedName = QString::fromUtf8(LevelSets::ShippedName);
 
+// Whether the two names (relative or not, with a trailing separator or not,
+// through links) lead to one folder.
+bool SameFolder(const QString& folder1, const QString& folder2)
+{
+    const QString canonical1 = QDir(folder1).canonicalPath();
+    if (canonical1.isEmpty())
+        return QDir(folder1).absolutePath() == QDir(folder2).absolutePath();
+    return canonical1 == QDir(folder2).canonicalPath();
+}
+
 } // namespace
 
 TLevelSetsMenu::TLevelSetsMenu(const QString& shippedFolder, bool shippedShared,
@@ -107,10 +117,9 @@ QString TLevelSetsMenu::FolderOf(const QString& name) const
                                : QString::fromStdString(sets.FolderOf(name.toStdString()));
 }
 
-bool TLevelSetsMenu::ReadOnly() const
+bool TLevelSetsMenu::Shared(const QString& folder) const
 {
-    const QFileInfo folder(levels.Folder());
-    return !folder.isDir() || !folder.isWritable();
+    return shippedShared && SameFolder(folder, shippedFolder);
 }
 
 void TLevelSetsMenu::FormCreate()
@@ -212,7 +221,7 @@ void TLevelSetsMenu::MakeSet(const QString& name, bool copyShipped)
 void TLevelSetsMenu::UseSet(const QString& name, const QString& folder)
 {
     setName = name;
-    levels.UseFolder(folder);
+    levels.UseFolder(folder, Shared(folder));
     emit SetChanged();
 }
 

@@ -66,8 +66,10 @@ public:
     bool SaveElsewhere(const QString& problem);
 
     const QString& SetName() const { return setName; }
-    // Whether new levels cannot be saved into the set's folder.
-    bool ReadOnly() const;
+    // Whether folder is the shipped set of an installed game, which is
+    // never changed: saving a level of it goes as for a level that cannot
+    // be saved.
+    bool Shared(const QString& folder) const;
 
     QMenu* menLevelSet = nullptr;
     QMenu* menOpenSet = nullptr;

@@ -556,13 +556,15 @@ void TMainForm::btnSaveLevelClick()
 
 void TMainForm::SaveLevel()
 {
-    if (Document->Level.FileName.isEmpty()) {
-        const QString path = Levels->NewLevelFileName();
-        Document->Save(path);
+    const bool isNew = Document->Level.FileName.isEmpty();
+    const QString path = isNew ? Levels->NewLevelFileName() : Document->Level.FileName;
+    // The level's file, not the listed set, decides: undoing a new level
+    // brings back the file of whatever set it came from.
+    if (Sets->Shared(QFileInfo(path).path()))
+        throw EInOutError(QStringLiteral("Cannot save"), path, TLevelListPanel::SharedText);
+    Document->Save(path);
+    if (isNew)
         Levels->AddSavedLevel(path);
-    } else {
-        Document->Save(Document->Level.FileName);
-    }
 }
 
 bool TMainForm::ConfirmSave()

@@ -168,4 +168,128 @@ TEST_F(LevelSetsMenuTest, LevelThatCannotBeSavedGoesIntoAPlayersSet)
     EXPECT_EQ("Tarvolin Level Editor - Mine - level2.txt", Title());
 }
 
+// The shipped set of an installed game is never changed, however it came
+// to be open: after the first start's offer was declined, or from the menu.
+struct ShippedCase {
+    const char* title;
+    bool fromMenu;
+    QStringList saveChoices; // what the save's offer lists
+    const char* savedSet;    // where the painted level goes
+    const char* savedFile;
+    friend void PrintTo(const ShippedCase& c, std::ostream* out) { *out << c.title; }
+};
+
+class ShippedSetTest : public LevelSetsMenuTest, public ::testing::WithParamInterface<ShippedCase> {
+protected:
+    const std::string Shipped = "prefix/share/tarvolin/data/levels/";
+
+    void OpenShipped()
+    {
+        Install();
+        if (GetParam().fromMenu)
+            work.Write("xdg-data/tarvolin/sets/My levels/level1.txt", CanonicalLevel({"3."}));
+        else
+            choices = {-1};
+        Open();
+        if (GetParam().fromMenu) {
+            emit form->Sets->menOpenSet->aboutToShow();
+            form->Sets->menOpenSet->actions().front()->trigger();
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return choices.empty(); }, 5000));
+        }
+        ASSERT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+        questions.clear();
+    }
+
+    void ExpectShippedUnchanged() const
+    {
+        EXPECT_EQ((std::vector<std::string>{"level1.txt", "level2.txt"}),
+                  FolderEntries(work.File(Shipped)));
+        EXPECT_EQ(CanonicalLevel({"1."}), TempDir::Read(work.File(Shipped + "level1.txt")));
+        EXPECT_EQ(CanonicalLevel({"2."}), TempDir::Read(work.File(Shipped + "level2.txt")));
+    }
+};
+
+TEST_P(ShippedSetTest, SavingOffersAPlayersSet)
+{
+    OpenShipped();
+    SelectLevel("level1.txt");
+    Click(BrickButton(4));
+    ClickCell(3, 0);
+    Activate();
+    choices = {0};
+    if (GetParam().savedSet == std::string("Mine"))
+        names = {"Mine"};
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_TRUE(questions[0].contains("data/levels/level1.txt")) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains("shared by every user")) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].endsWith("[" + GetParam().saveChoices.join(" | ") + "]"))
+        << questions[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+    ExpectShippedUnchanged();
+    EXPECT_EQ(CanonicalLevel({"1.....5."}),
+              TempDir::Read(SetFile(GetParam().savedSet, GetParam().savedFile)));
+    EXPECT_EQ(QStringLiteral("Tarvolin Level Editor - %1 - %2")
+                  .arg(GetParam().savedSet, GetParam().savedFile),
+              Title());
+}
+
+TEST_P(ShippedSetTest, LevelsAreNeitherDeletedNorMovedNorDuplicated)
+{
+    OpenShipped();
+    SelectLevel("level1.txt");
+    form->menDeleteLevel->trigger();
+    form->menMoveLevelDown->trigger();
+    form->menDuplicateLevel->trigger();
+    SelectLevel("level2.txt");
+    form->menMoveLevelUp->trigger();
+
+    EXPECT_TRUE(questions.isEmpty()) << ::testing::PrintToString(questions);
+    ASSERT_EQ(4, errors.size()) << ::testing::PrintToString(errors);
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.contains("shared by every user")) << error.toStdString();
+    EXPECT_TRUE(errors[0].contains("level1.txt")) << errors[0].toStdString();
+    ExpectShippedUnchanged();
+    EXPECT_EQ((QStringList{"level1.txt", "level2.txt"}), Captions());
+    EXPECT_EQ("level2.txt", SelectedCaption());
+}
+
+// Undoing the way into another set brings a shipped level back into the
+// grid with its file; saving it still does not write there.
+TEST_F(LevelSetsMenuTest, ShippedLevelBroughtBackByUndoIsNotSavedInPlace)
+{
+    Install();
+    work.Write("xdg-data/tarvolin/sets/My levels/level1.txt", CanonicalLevel({"3."}));
+    Open();
+    ChooseInOpenSet("Tarvolin");
+    SelectLevel("level1.txt");
+    Click(BrickButton(4));
+    ClickCell(3, 0);
+    answers = {QMessageBox::Discard};
+    ChooseInOpenSet("My levels");
+    form->menUndo->trigger();
+    ASSERT_EQ(5, Cell(3, 0).Brick);
+
+    choices = {0};
+    names = {"Mine"};
+    Click(form->btnSaveLevel);
+    EXPECT_EQ(CanonicalLevel({"1."}),
+              TempDir::Read(work.File("prefix/share/tarvolin/data/levels/level1.txt")));
+    EXPECT_EQ(CanonicalLevel({"1.....5."}), TempDir::Read(SetFile("Mine", "level1.txt")));
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opened, ShippedSetTest,
+    ::testing::Values(
+        ShippedCase{"OfferDeclined", false, {"Save in a New Set..."}, "Mine", "level1.txt"},
+        ShippedCase{"FromTheMenu",
+                    true,
+                    {"Save in \"My levels\"", "Save in a New Set..."},
+                    "My levels",
+                    "level2.txt"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
 } // namespace
