@@ -45,6 +45,7 @@ TLevelSetsMenu::TLevelSetsMenu(const QString& shippedFolder, bool shippedShared,
     , levels(levels)
     , document(document)
     , setName(ShippedName)
+    , setFolder(shippedFolder)
     , menu(std::make_unique<QMenu>(QStringLiteral("Level Set")))
 {
     menLevelSet = menu.get();
@@ -105,7 +106,7 @@ void TLevelSetsMenu::FillOpenMenu()
     for (const QString& name : names) {
         QAction* action = menOpenSet->addAction(name);
         action->setCheckable(true);
-        action->setChecked(name == setName);
+        action->setChecked(SameFolder(FolderOf(name), setFolder));
         connect(action, &QAction::triggered, this,
                 [this, name] { TEditorApplication::Protect([&] { OpenSet(name); }); });
     }
@@ -115,6 +116,18 @@ QString TLevelSetsMenu::FolderOf(const QString& name) const
 {
     return name == ShippedName ? shippedFolder
                                : QString::fromStdString(sets.FolderOf(name.toStdString()));
+}
+
+QString TLevelSetsMenu::NameOf(const QString& folder) const
+{
+    if (SameFolder(folder, shippedFolder))
+        return ShippedName;
+    for (const std::string& name : sets.Names()) {
+        const QString set = QString::fromStdString(name);
+        if (SameFolder(folder, FolderOf(set)))
+            return set;
+    }
+    return QDir::toNativeSeparators(QDir(folder).absolutePath());
 }
 
 bool TLevelSetsMenu::Shared(const QString& folder) const
@@ -189,15 +202,16 @@ void TLevelSetsMenu::menOpenFolderClick()
     if (folder.isEmpty())
         return;
     const QString path = QDir::cleanPath(folder) + QLatin1Char('/');
-    UseSet(QFileInfo(QDir::cleanPath(folder)).fileName(), path);
+    UseSet(NameOf(path), path);
     NewLevel();
 }
 
 void TLevelSetsMenu::OpenSet(const QString& name)
 {
-    if (name == setName || !ConfirmSave())
+    const QString folder = FolderOf(name);
+    if (SameFolder(folder, setFolder) || !ConfirmSave())
         return;
-    UseSet(name, FolderOf(name));
+    UseSet(name, folder);
     NewLevel();
 }
 
@@ -221,6 +235,7 @@ void TLevelSetsMenu::MakeSet(const QString& name, bool copyShipped)
 void TLevelSetsMenu::UseSet(const QString& name, const QString& folder)
 {
     setName = name;
+    setFolder = folder;
     levels.UseFolder(folder, Shared(folder));
     emit SetChanged();
 }
@@ -229,7 +244,7 @@ bool TLevelSetsMenu::SaveElsewhere(const QString& problem)
 {
     QStringList names;
     for (const std::string& name : sets.Names())
-        if (FolderOf(QString::fromStdString(name)) != levels.Folder())
+        if (!SameFolder(FolderOf(QString::fromStdString(name)), levels.Folder()))
             names << QString::fromStdString(name);
     QStringList choices;
     for (const QString& name : names)

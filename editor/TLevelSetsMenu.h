@@ -91,6 +91,9 @@ private:
     void MakeSet(const QString& name, bool copyShipped);
     void UseSet(const QString& name, const QString& folder);
     QString FolderOf(const QString& name) const;
+    // The name a folder is shown by: the set's whose folder it is, else
+    // its path, so that it is never taken for a set of its last name.
+    QString NameOf(const QString& folder) const;
 
     QString shippedFolder;
     bool shippedShared;
@@ -98,5 +101,6 @@ private:
     TLevelListPanel& levels;
     TLevelDocument& document;
     QString setName;
+    QString setFolder; // sets are told apart by their folders
     std::unique_ptr<QMenu> menu;
 };

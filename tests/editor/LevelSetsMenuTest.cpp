@@ -45,6 +45,31 @@ protected:
 
     // The title without the mark of a changed level.
     QString Title() const { return form->windowTitle().remove("[*]"); }
+
+    // The Open Set menu's entries, the shown set's marked with "*".
+    QStringList OpenSetEntries() const
+    {
+        emit form->Sets->menOpenSet->aboutToShow();
+        QStringList listed;
+        for (QAction* action : form->Sets->menOpenSet->actions())
+            listed << action->text() + (action->isChecked() ? "*" : "");
+        return listed;
+    }
+
+    void ChooseInOpenSet(const QString& name) const
+    {
+        emit form->Sets->menOpenSet->aboutToShow();
+        for (QAction* action : form->Sets->menOpenSet->actions())
+            if (action->text() == name)
+                return action->trigger();
+        ADD_FAILURE() << "no set " << name.toStdString() << " in the menu";
+    }
+
+    void OpenFolder(const std::string& folder)
+    {
+        names = {Q(folder)};
+        form->Sets->menOpenFolder->trigger();
+    }
 };
 
 struct OfferCase {
@@ -131,18 +156,51 @@ TEST_F(LevelSetsMenuTest, MenuMakesCopiesAndOpensSets)
 
     // The Open Set menu lists the shipped set and the player's, the shown
     // one checked; a name that cannot be a set's is refused with why.
-    emit form->Sets->menOpenSet->aboutToShow();
-    QStringList listed;
-    for (QAction* action : form->Sets->menOpenSet->actions())
-        listed << action->text() + (action->isChecked() ? "*" : "");
-    EXPECT_EQ((QStringList{"Tarvolin", "Copied*", "Second"}), listed);
-    form->Sets->menOpenSet->actions().front()->trigger();
+    EXPECT_EQ((QStringList{"Tarvolin", "Copied*", "Second"}), OpenSetEntries());
+    ChooseInOpenSet("Tarvolin");
     EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
     names = {"a/b"};
     form->Sets->menNewSet->trigger();
     ASSERT_EQ(1, errors.size());
     EXPECT_TRUE(errors[0].contains("/")) << errors[0].toStdString();
     EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+}
+
+// A folder opened by hand is known by its folder, not its last name: one
+// named like the shipped set or a player's set is neither of them, and the
+// set of that name still opens.
+TEST_F(LevelSetsMenuTest, FoldersAreToldApartFromSetsOfTheirName)
+{
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    work.Write("xdg-data/tarvolin/sets/Mine/level1.txt", CanonicalLevel({"2."}));
+    work.Write("elsewhere/Tarvolin/level1.txt", CanonicalLevel({"3."}));
+    work.Write("elsewhere/Mine/level1.txt", CanonicalLevel({"4."}));
+    Open();
+    const auto corner = [this] {
+        SelectLevel("level1.txt");
+        return int(Cell(0, 0).Brick);
+    };
+
+    OpenFolder("elsewhere/Tarvolin");
+    EXPECT_EQ(3, corner());
+    EXPECT_EQ("Tarvolin Level Editor - " + Q(work.File("elsewhere/Tarvolin")) + " - level1.txt",
+              Title());
+    EXPECT_EQ((QStringList{"Tarvolin", "Mine"}), OpenSetEntries());
+    ChooseInOpenSet("Tarvolin");
+    EXPECT_EQ(1, corner());
+    EXPECT_EQ((QStringList{"Tarvolin*", "Mine"}), OpenSetEntries());
+
+    OpenFolder("elsewhere/Mine");
+    EXPECT_EQ(4, corner());
+    ChooseInOpenSet("Mine");
+    EXPECT_EQ(2, corner());
+    EXPECT_EQ("Tarvolin Level Editor - Mine - level1.txt", Title());
+
+    // A set's own folder, opened by hand, is that set.
+    OpenFolder(work.File("data/levels"));
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
+    EXPECT_EQ((QStringList{"Tarvolin*", "Mine"}), OpenSetEntries());
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
 }
 
 TEST_F(LevelSetsMenuTest, LevelThatCannotBeSavedGoesIntoAPlayersSet)
