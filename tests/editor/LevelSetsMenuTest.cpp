@@ -166,6 +166,71 @@ TEST_F(LevelSetsMenuTest, MenuMakesCopiesAndOpensSets)
     EXPECT_EQ("Tarvolin Level Editor - Tarvolin - New one", Title());
 }
 
+// Every way to another set asks first about the changed level: Cancel
+// keeps the set and the change (and asks nothing more), Discard goes.
+struct SwitchCase {
+    const char* title;
+    QAction* TLevelSetsMenu::*action; // null: the set "Other" in Open Set
+    const char* answer;               // the name or folder asked for then
+    const char* set;                  // shown afterwards
+    friend void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.title; }
+};
+
+class SetSwitchTest : public LevelSetsMenuTest, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    void Switch()
+    {
+        if (GetParam().answer)
+            names = {GetParam().answer};
+        if (GetParam().action)
+            (form->Sets.get()->*GetParam().action)->trigger();
+        else
+            ChooseInOpenSet("Other");
+    }
+};
+
+TEST_P(SetSwitchTest, AsksAboutTheChangedLevelFirst)
+{
+    const QString question = "Level changed, save changes to disk?";
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    work.Write("xdg-data/tarvolin/sets/Other/level1.txt", CanonicalLevel({"3."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(BrickButton(4));
+    ClickCell(3, 0);
+
+    answers = {QMessageBox::Cancel};
+    Switch();
+    EXPECT_EQ(QStringList{question}, questions);
+    EXPECT_EQ("Tarvolin Level Editor - Tarvolin - level1.txt", Title());
+    EXPECT_EQ(5, Cell(3, 0).Brick);
+    EXPECT_TRUE(form->isWindowModified());
+    EXPECT_EQ("level1.txt", SelectedCaption());
+
+    answers = {QMessageBox::Discard};
+    questions.clear();
+    Switch();
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_EQ(question, questions[0]);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(QStringLiteral("Tarvolin Level Editor - %1 - New one").arg(GetParam().set), Title());
+    EXPECT_EQ(0, Cell(3, 0).Brick);
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(CanonicalLevel({"1."}), TempDir::Read(work.File("data/levels/level1.txt")));
+    EXPECT_TRUE(errors.isEmpty()) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SetSwitchTest,
+    ::testing::Values(SwitchCase{"OpenSet", nullptr, nullptr, "Other"},
+                      SwitchCase{"NewSet", &TLevelSetsMenu::menNewSet, "Second", "Second"},
+                      SwitchCase{"CopyShippedSet", &TLevelSetsMenu::menCopyShippedSet, "Copied",
+                                 "Copied"},
+                      SwitchCase{"OpenFolder", &TLevelSetsMenu::menOpenFolder,
+                                 "xdg-data/tarvolin/sets/Other", "Other"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
 // A folder opened by hand is known by its folder, not its last name: one
 // named like the shipped set or a player's set is neither of them, and the
 // set of that name still opens.
