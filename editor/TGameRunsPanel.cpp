@@ -134,6 +134,7 @@ void TGameRunsPanel::menTestLevelClick()
         return;
     }
     testLevel = TLevelContent::Of(level);
+    testDropped = false;
     labCheck->setEnabled(true);
     labCheck->setText(QStringLiteral("Playing the level in the game..."));
 }
@@ -151,8 +152,10 @@ void TGameRunsPanel::TestProcessFinished(int exitCode, QProcess::ExitStatus stat
         text = status == QProcess::CrashExit
                    ? QStringLiteral("The game stopped without a result.")
                    : QStringLiteral("The game ended without a result (status %1).").arg(exitCode);
-    resultLevel = testLevel;
-    ShowResult(text);
+    if (!testDropped) {
+        resultLevel = testLevel;
+        ShowResult(text);
+    }
     window->activateWindow();
     window->raise();
 }
@@ -173,6 +176,7 @@ void TGameRunsPanel::menCheckLevelClick()
     checkRuns.clear();
     checkError.clear();
     checkCancelled = false;
+    checkDropped = false;
     CheckProcess->start(GameProgramPath(), {QStringLiteral("--check-level=") + checkFile,
                                             QStringLiteral("--check-runs=%1").arg(CheckRuns)});
     if (!CheckProcess->waitForStarted(-1)) {
@@ -240,8 +244,10 @@ void TGameRunsPanel::CheckProcessFinished(int exitCode, QProcess::ExitStatus sta
 
 void TGameRunsPanel::EndCheck(const QString& text)
 {
-    resultLevel = checkLevel;
-    ShowResult(text);
+    if (!checkDropped) {
+        resultLevel = checkLevel;
+        ShowResult(text);
+    }
     pbCheck->hide();
     btnCancelCheck->hide();
     btnCheck->setEnabled(true);
@@ -268,7 +274,14 @@ void TGameRunsPanel::ClearResult()
 {
     resultLevel.reset();
     resultText.clear();
-    if (!CheckProcess || CheckProcess->state() == QProcess::NotRunning)
-        labCheck->clear();
+    labCheck->clear();
     labCheck->setEnabled(true);
+    if (TestProcess && TestProcess->state() != QProcess::NotRunning)
+        testDropped = true;
+    if (CheckProcess && CheckProcess->state() != QProcess::NotRunning) {
+        checkDropped = true;
+        CheckProcess->kill();
+        // Its end (the buttons back, the copy gone) comes with the wait.
+        CheckProcess->waitForFinished(3000);
+    }
 }

@@ -7,7 +7,9 @@
 // copy goes to a private temporary folder, never into a level set, and the
 // folder goes when the game has ended.
 // A result belongs to the level it was made from: once the grid differs from
-// it, it is greyed out and says so; another level in the grid clears it.
+// it, it is greyed out and says so; another level in the grid clears it. A
+// run still going then has nothing to show beside that level: a check is
+// stopped, a test's game plays on but what it reports is dropped.
 #pragma once
 
 #include "TGameProtocol.h"
@@ -57,7 +59,8 @@ public:
     // The level in the grid changed: a result of another content is out of
     // date (and up to date again when the change is undone).
     void LevelChanged();
-    // Another level is in the grid: its results are gone.
+    // Another level is in the grid: the results of the one before are gone,
+    // and so are those of its runs still going.
     void ClearResult();
 
     QAction* menTestLevel = nullptr;
@@ -88,6 +91,9 @@ private:
     const TLevelData& level;
     QWidget* window;
     bool checkCancelled = false;
+    // The level was replaced while the run went on: its end shows nothing.
+    bool checkDropped = false;
+    bool testDropped = false;
     QList<TCheckRun> checkRuns;
     QString checkError;
     // The temporary folders of the runs' level copies, while they run.

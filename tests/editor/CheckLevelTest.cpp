@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -160,6 +161,41 @@ TEST_F(CheckLevelTest, CancelStopsTheGame)
     QTest::mouseClick(form->btnCancelCheck, Qt::LeftButton);
     ASSERT_TRUE(CheckEnds());
     EXPECT_EQ("Check cancelled.", form->labCheck->text());
+}
+
+// A check of the level before has nothing to show beside another one: it
+// stops, and the panel stays empty.
+TEST_F(CheckLevelTest, AnotherLevelStopsTheCheck)
+{
+    WriteGame(FakeGame("'check run=1 start=1 result=lost time=9.0 hits=1 untouched=5 "
+                       "since-hit=8.0' 'check run=2 start=2 result=lost time=9.0 hits=1 "
+                       "untouched=5 since-hit=8.0'",
+                       "60"));
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    WriteLevel("level2.txt", CanonicalLevel({"2."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(form->btnCheck);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->pbCheck->value() == 1; }, 20000));
+    SelectLevel("level2.txt");
+
+    EXPECT_EQ("", form->labCheck->text());
+    EXPECT_EQ(QProcess::NotRunning, form->Runs->CheckProcess->state());
+    EXPECT_TRUE(form->btnCheck->isEnabled());
+    EXPECT_TRUE(form->menCheckLevel->isEnabled());
+    EXPECT_FALSE(form->pbCheck->isVisible());
+    EXPECT_FALSE(form->btnCancelCheck->isVisible());
+    QTest::qWait(100);
+    EXPECT_EQ("", form->labCheck->text());
+
+    // The next check is of the level now in the grid.
+    Click(form->btnCheck);
+    EXPECT_EQ("Checking the level...", form->labCheck->text());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return TempDir::Read(work.File("program/level.txt")) == CanonicalLevel({"2."});
+        },
+        20000));
 }
 
 TEST_F(CheckLevelTest, MissingGameShowsTheSystemText)

@@ -89,6 +89,30 @@ TEST_F(TestLaunchTest, ResultGoesWithTheLevel)
     EXPECT_EQ("", form->labCheck->text());
 }
 
+// A test's game plays on after the designer went to another level, but what
+// it reports is of the level before and is not shown beside this one.
+TEST_F(TestLaunchTest, ResultOfAGameStillPlayingIsDroppedWithItsLevel)
+{
+    WriteGame("#!/bin/sh\n"
+              "while [ ! -e go ]; do sleep 0.05; done\n"
+              "echo 'test-level result=cleared time=12.0 balls-lost=0 score=900'\n");
+    WriteLevel("level1.txt", CanonicalLevel({"1."}));
+    WriteLevel("level2.txt", CanonicalLevel({"2."}));
+    Open();
+    SelectLevel("level1.txt");
+    Click(form->btnExec);
+    EXPECT_EQ("Playing the level in the game...", form->labCheck->text());
+    SelectLevel("level2.txt");
+    EXPECT_EQ("", form->labCheck->text());
+
+    work.Write("program/go", "");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return form->Runs->TestProcess->state() == QProcess::NotRunning; }, 20000));
+    QTest::qWait(50);
+    EXPECT_EQ("", form->labCheck->text());
+    EXPECT_TRUE(messages.isEmpty()) << ::testing::PrintToString(messages);
+}
+
 // Listening to the track: the game plays it until the button, another
 // track or the game's own end stops it; what it could not play is shown.
 TEST_F(TestLaunchTest, TheTrackIsPlayedByTheGameUntilStopped)
