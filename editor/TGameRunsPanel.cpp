@@ -44,8 +44,10 @@ TGameRunsPanel::TGameRunsPanel(const QString& programFolder, const TLevelData& l
                                 QStringLiteral("Check Level"), this);
     menCheckLevel->setObjectName(QStringLiteral("menCheckLevel"));
     menCheckLevel->setShortcut(Qt::Key_F8);
-    btnExec = CreateButton(QStringLiteral("btnExec"), QStringLiteral("Test Level"));
-    btnCheck = CreateButton(QStringLiteral("btnCheck"), QStringLiteral("Check Level"));
+    btnExec = CreateButton(QStringLiteral("btnExec"),
+                           HintWithKey(menTestLevel->text(), menTestLevel->shortcut()));
+    btnCheck = CreateButton(QStringLiteral("btnCheck"),
+                            HintWithKey(menCheckLevel->text(), menCheckLevel->shortcut()));
 
     labCheck = new QLabel;
     labCheck->setObjectName(QStringLiteral("labCheck"));

@@ -310,11 +310,15 @@ void TMainForm::CreateToolBars()
     tbMain->SetImages(&ilMainMenu);
     addToolBar(Qt::TopToolBarArea, tbMain);
 
-    btnNewLevel = CreateButton(QStringLiteral("btnNewLevel"), QStringLiteral("New Level"));
+    btnNewLevel = CreateButton(QStringLiteral("btnNewLevel"),
+                               HintWithKey(QStringLiteral("New Level"), QKeySequence::New));
     btnNewLevel->setShortcut(QKeySequence::New);
-    btnSaveLevel = CreateButton(QStringLiteral("btnSaveLevel"), QStringLiteral("Save Level"));
-    btnUndo = CreateButton(QStringLiteral("btnUndo"), QStringLiteral("Undo"));
-    btnRedo = CreateButton(QStringLiteral("btnRedo"), QStringLiteral("Redo"));
+    btnSaveLevel = CreateButton(QStringLiteral("btnSaveLevel"),
+                                HintWithKey(menSaveLevel->text(), menSaveLevel->shortcut()));
+    btnUndo =
+        CreateButton(QStringLiteral("btnUndo"), HintWithKey(menUndo->text(), menUndo->shortcut()));
+    btnRedo =
+        CreateButton(QStringLiteral("btnRedo"), HintWithKey(menRedo->text(), menRedo->shortcut()));
 
     tbMain->AddButton(btnNewLevel, PictureNew);
     tbMain->AddButton(btnSaveLevel, PictureSave);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QString>
 #include <QToolButton>
 
@@ -22,6 +23,12 @@ inline QFrame* CreatePanel(const QString& name)
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::NoFrame);
     return panel;
+}
+
+// A tooltip naming the key that does the same as the button.
+inline QString HintWithKey(const QString& text, const QKeySequence& key)
+{
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
 }
 
 inline QToolButton* CreateButton(const QString& name, const QString& hint)

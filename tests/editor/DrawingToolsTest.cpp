@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -311,6 +313,51 @@ TEST_F(DrawingToolsTest, ToolKeysChooseTheTools)
     }
     QTest::keyClick(form.get(), Qt::Key_M);
     EXPECT_TRUE(form->Grid->btnMirror->isChecked());
+}
+
+// Every button of the main toolbar names in its tooltip the key that does
+// the same, and that key is one the window answers to.
+TEST_F(DrawingToolsTest, EveryToolbarTooltipNamesItsKey)
+{
+    Start();
+    TGridPanel& grid = *form->Grid;
+    const std::pair<QToolButton*, QKeySequence> buttons[] = {
+        {form->btnNewLevel, QKeySequence::New},
+        {form->btnSaveLevel, QKeySequence::Save},
+        {form->btnExec, Qt::Key_F9},
+        {grid.btnDraw, Qt::Key_P},
+        {grid.btnLine, Qt::Key_L},
+        {grid.btnRectangle, Qt::Key_R},
+        {grid.btnFilledRectangle, Qt::SHIFT | Qt::Key_R},
+        {grid.btnFill, Qt::Key_F},
+        {grid.btnSelect, Qt::Key_S},
+        {grid.btnErase, Qt::Key_E},
+        {grid.btnMirror, Qt::Key_M},
+        {form->btnUndo, QKeySequence::Undo},
+        {form->btnRedo, Qt::CTRL | Qt::Key_Y},
+        {form->btnCheck, Qt::Key_F8},
+    };
+    // What the window answers to: its own actions and those of its menus.
+    QList<QAction*> actions = form->actions();
+    for (QAction* entry : form->menuBar()->actions())
+        if (entry->menu())
+            actions += entry->menu()->actions();
+    QList<QToolButton*> listed;
+    for (const auto& [button, key] : buttons) {
+        listed << button;
+        const QString name = button->objectName();
+        EXPECT_TRUE(button->toolTip().endsWith(" (" + key.toString(QKeySequence::NativeText) + ")"))
+            << name.toStdString() << ": " << button->toolTip().toStdString();
+        bool answered = button->shortcut() == key;
+        for (const QAction* action : actions)
+            answered = answered || action->shortcuts().contains(key);
+        EXPECT_TRUE(answered) << name.toStdString();
+    }
+    for (QAction* action : form->tbMain->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(form->tbMain->widgetForAction(action))) {
+            EXPECT_TRUE(listed.contains(button)) << button->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace
