@@ -117,6 +117,40 @@ TEST_P(AnswerTest, MovingTheEditedLevel)
     EXPECT_EQ(GetParam().goesOn ? "level2.txt" : "level1.txt", SelectedCaption());
 }
 
+TEST_P(AnswerTest, MovingTheEditedLevelUp)
+{
+    WriteLevel("level1.txt", Level1);
+    WriteLevel("level2.txt", Level2);
+    Open();
+    SelectLevel("level2.txt");
+    Click(BrickButton(9));
+    ClickCell(1, 5);
+    answers = {GetParam().answer};
+    form->menMoveLevelUp->trigger();
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    const std::string moved = TempDir::Read(work.File("data/levels/level1.txt"));
+    const std::string level2Edited = CanonicalLevel({"2E", "", "", "", "", "..#."});
+    EXPECT_EQ(GetParam().goesOn ? (GetParam().saved ? level2Edited : Level2) : Level1, moved);
+    EXPECT_EQ(GetParam().goesOn ? "level1.txt" : "level2.txt", SelectedCaption());
+    EXPECT_EQ(!GetParam().goesOn, form->isWindowModified());
+}
+
+TEST_P(AnswerTest, DuplicatingTheEditedLevel)
+{
+    EditLevel1();
+    answers = {GetParam().answer};
+    form->menDuplicateLevel->trigger();
+
+    EXPECT_EQ(QStringList{Question}, questions);
+    EXPECT_EQ(GetParam().saved ? Level1Edited : Level1, Level1File());
+    const std::string second = TempDir::Read(work.File("data/levels/level2.txt"));
+    EXPECT_EQ(GetParam().goesOn ? (GetParam().saved ? Level1Edited : Level1) : Level2, second);
+    EXPECT_EQ(GetParam().goesOn, std::filesystem::exists(work.File("data/levels/level3.txt")));
+    EXPECT_EQ(GetParam().goesOn ? "level2.txt" : "level1.txt", SelectedCaption());
+    EXPECT_EQ(!GetParam().goesOn, form->isWindowModified());
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(Answers),
                          [](const auto& info) { return std::string(info.param.title); });
 

@@ -77,6 +77,10 @@ struct ShapeCase {
     TGridPanel::TTool tool;
     std::vector<std::pair<int, int>> drag;
     Rows expected;
+    Rows start = {}; // the level's bricks, as for Start
+    bool mirror = false;
+    int columns = 8; // of the picture compared
+    friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class ShapeTest : public DrawingToolsTest, public ::testing::WithParamInterface<ShapeCase> {};
@@ -86,14 +90,17 @@ class ShapeTest : public DrawingToolsTest, public ::testing::WithParamInterface<
 TEST_P(ShapeTest, IsOneStepThatUndoes)
 {
     const ShapeCase& c = GetParam();
-    Start();
+    Start(c.start);
+    if (c.mirror)
+        form->Grid->menMirror->trigger();
     Tool(c.tool);
+    const Rows before = Picture(4, c.columns);
     Drag(c.drag);
-    EXPECT_EQ(c.expected, Picture());
+    EXPECT_EQ(c.expected, Picture(4, c.columns));
     EXPECT_EQ(1, form->UndoStack->count());
     EXPECT_TRUE(form->Level.Modified);
     Undo();
-    EXPECT_EQ(Rows(4, std::string(8, '.')), Picture());
+    EXPECT_EQ(before, Picture(4, c.columns));
     EXPECT_FALSE(form->Level.Modified);
 }
 
@@ -114,7 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Pencil",
                                 TGridPanel::DrawTool,
                                 {{0, 3}, {3, 3}, {3, 0}},
-                                {"...1....", "...1....", "...1....", "1111...."}}),
+                                {"...1....", "...1....", "...1....", "1111...."}},
+                      ShapeCase{"Eraser",
+                                TGridPanel::EraseTool,
+                                {{1, 0}, {2, 0}, {2, 1}},
+                                {"1..1....", "22.2....", "........", "........"},
+                                {"1111", "2222"}},
+                      ShapeCase{"MirroredRectangle",
+                                TGridPanel::FilledRectangleTool,
+                                {{1, 1}, {2, 2}},
+                                {std::string(20, '.'), ".11..............11.",
+                                 ".11..............11.", std::string(20, '.')},
+                                {},
+                                true,
+                                20},
+                      ShapeCase{"MirroredEraser",
+                                TGridPanel::EraseTool,
+                                {{0, 0}, {1, 0}},
+                                {"..3333333333333333..", std::string(20, '.'), std::string(20, '.'),
+                                 std::string(20, '.')},
+                                {"33333333333333333333"},
+                                true,
+                                20}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(DrawingToolsTest, FillPaintsTheConnectedAreaOfOneKind)
@@ -270,6 +298,11 @@ TEST_F(DrawingToolsTest, ShiftMovesTheWholeLevelRound)
 {
     Start({"1.2"});
     Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Rows{".1.2"}, Picture(1, 4));
+    Undo();
+    EXPECT_EQ(Rows{"1.2."}, Picture(1, 4));
+    EXPECT_FALSE(form->Level.Modified);
+    form->menRedo->trigger();
     EXPECT_EQ(Rows{".1.2"}, Picture(1, 4));
     Key(Qt::Key_Left, Qt::ShiftModifier);
     Key(Qt::Key_Left, Qt::ShiftModifier);
