@@ -113,7 +113,7 @@ bool TGameProtocol::ReadTestLine(const QByteArray& line, TTestResult& result)
     return true;
 }
 
-QString TGameProtocol::DescribeCheck(const QList<TCheckRun>& runs)
+QString TGameProtocol::DescribeCheck(const QList<TCheckRun>& runs, int asked)
 {
     if (runs.isEmpty())
         return QStringLiteral("The check gave no result.");
@@ -134,15 +134,20 @@ QString TGameProtocol::DescribeCheck(const QList<TCheckRun>& runs)
             why += QStringLiteral("; no brick hit in the last %1").arg(Seconds(run.SinceHit));
         failures << why + QLatin1Char('.');
     }
+    const QString found = runs.size() < asked
+                              ? QStringLiteral(" (only %1 different of the %2 asked were found)")
+                                    .arg(runs.size())
+                                    .arg(asked)
+                              : QString();
     QStringList lines;
     if (!clearTimes.isEmpty()) {
         const auto [shortest, longest] = std::minmax_element(clearTimes.begin(), clearTimes.end());
-        lines << QStringLiteral("Cleared in %1 of %2 runs: shortest %3, longest %4.")
+        lines << QStringLiteral("Cleared in %1 of %2 runs%3: shortest %4, longest %5.")
                      .arg(clearTimes.size())
                      .arg(runs.size())
-                     .arg(Seconds(*shortest), Seconds(*longest));
+                     .arg(found, Seconds(*shortest), Seconds(*longest));
     } else {
-        lines << QStringLiteral("Not cleared in any of %1 runs.").arg(runs.size());
+        lines << QStringLiteral("Not cleared in any of %1 runs%2.").arg(runs.size()).arg(found);
     }
     return (lines + failures).join(QLatin1Char('\n'));
 }

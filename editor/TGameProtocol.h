@@ -42,7 +42,9 @@ public:
     static bool ReadTestLine(const QByteArray& line, TTestResult& result);
 
     // What the check found, for the checker panel: the shortest and longest
-    // clear time, and for each run that did not clear, why.
-    static QString DescribeCheck(const QList<TCheckRun>& runs);
+    // clear time, and for each run that did not clear, why. asked: the runs
+    // the game was asked for; it finds fewer different ones for a level that
+    // plays the same game from most start times, and that is said.
+    static QString DescribeCheck(const QList<TCheckRun>& runs, int asked);
     static QString DescribeTest(const TTestResult& result);
 };

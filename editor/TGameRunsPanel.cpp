@@ -241,7 +241,7 @@ void TGameRunsPanel::CheckProcessFinished(int exitCode, QProcess::ExitStatus sta
     else if (status == QProcess::CrashExit || exitCode != 0)
         EndCheck(QStringLiteral("The check ended early (status %1).").arg(exitCode));
     else
-        EndCheck(TGameProtocol::DescribeCheck(checkRuns));
+        EndCheck(TGameProtocol::DescribeCheck(checkRuns, CheckRuns));
 }
 
 void TGameRunsPanel::EndCheck(const QString& text)

@@ -58,7 +58,8 @@ TEST_F(CheckLevelTest, PlaysACopyAndShowsClearTimesAndFailures)
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->pbCheck->value() >= 1; }, 20000));
     ASSERT_TRUE(CheckEnds());
 
-    EXPECT_EQ("Cleared in 2 of 3 runs: shortest 48.0 s, longest 62.5 s.\n"
+    EXPECT_EQ("Cleared in 2 of 3 runs (only 3 different of the 5 asked were found): shortest "
+              "48.0 s, longest 62.5 s.\n"
               "Run 2: not cleared within 600.0 s; 2 bricks never hit; no brick hit in the last "
               "512.0 s.",
               form->labCheck->text());
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"a last line without its end",
                 "#!/bin/sh\nprintf 'check run=1 start=1 result=lost time=9.0 hits=1 untouched=5 "
                 "since-hit=8.0'\n",
-                "Not cleared in any of 1 runs.\nRun 1: all balls lost after 9.0 s; 5 bricks "
+                "Not cleared in any of 1 runs (only 1 different of the 5 asked were found).\n"
+                "Run 1: all balls lost after 9.0 s; 5 bricks "
                 "never hit; no brick hit in the last 8.0 s."}));
 
 TEST_F(CheckLevelTest, CancelStopsTheGame)
@@ -192,9 +194,7 @@ TEST_F(CheckLevelTest, AnotherLevelStopsTheCheck)
     Click(form->btnCheck);
     EXPECT_EQ("Checking the level...", form->labCheck->text());
     EXPECT_TRUE(QTest::qWaitFor(
-        [this] {
-            return TempDir::Read(work.File("program/level.txt")) == CanonicalLevel({"2."});
-        },
+        [this] { return TempDir::Read(work.File("program/level.txt")) == CanonicalLevel({"2."}); },
         20000));
 }
 

@@ -124,10 +124,27 @@ TEST(TGameProtocolTest, DescribesClearTimesAndWhyRunsFailed)
               "Run 3: not cleared within 600.0 s; 4 bricks never hit; no brick hit in the last "
               "420.0 s.\n"
               "Run 4: all balls lost after 30.0 s.",
-              TGameProtocol::DescribeCheck(runs));
+              TGameProtocol::DescribeCheck(runs, 4));
     EXPECT_EQ("Not cleared in any of 1 runs.\nRun 4: all balls lost after 30.0 s.",
-              TGameProtocol::DescribeCheck({runs[3]}));
-    EXPECT_EQ("The check gave no result.", TGameProtocol::DescribeCheck({}));
+              TGameProtocol::DescribeCheck({runs[3]}, 1));
+    EXPECT_EQ("The check gave no result.", TGameProtocol::DescribeCheck({}, 5));
+}
+
+// A level that plays the same game from most start times gives fewer
+// different runs than asked: the text says so rather than pass them off as
+// all there were to play.
+TEST(TGameProtocolTest, SaysWhenFewerDifferentRunsWereFoundThanAsked)
+{
+    const QList<TCheckRun> runs = {
+        {.Run = 1, .Start = 1, .Result = "cleared", .Time = 80.0},
+        {.Run = 2, .Start = 2, .Result = "lost", .Time = 30.0},
+    };
+    EXPECT_EQ("Cleared in 1 of 2 runs (only 2 different of the 5 asked were found): shortest "
+              "80.0 s, longest 80.0 s.\nRun 2: all balls lost after 30.0 s.",
+              TGameProtocol::DescribeCheck(runs, 5));
+    EXPECT_EQ("Not cleared in any of 1 runs (only 1 different of the 5 asked were found).\n"
+              "Run 2: all balls lost after 30.0 s.",
+              TGameProtocol::DescribeCheck({runs[1]}, 5));
 }
 
 } // namespace
