@@ -140,7 +140,11 @@ QString TGameProtocol::DescribeCheck(const QList<TCheckRun>& runs, int asked)
                                     .arg(asked)
                               : QString();
     QStringList lines;
-    if (!clearTimes.isEmpty()) {
+    if (runs.size() == 1) {
+        lines << (clearTimes.isEmpty() ? QStringLiteral("Not cleared in the one run%1.").arg(found)
+                                       : QStringLiteral("Cleared in the one run%1: %2.")
+                                             .arg(found, Seconds(clearTimes.front())));
+    } else if (!clearTimes.isEmpty()) {
         const auto [shortest, longest] = std::minmax_element(clearTimes.begin(), clearTimes.end());
         lines << QStringLiteral("Cleared in %1 of %2 runs%3: shortest %4, longest %5.")
                      .arg(clearTimes.size())

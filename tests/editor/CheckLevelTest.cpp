@@ -96,7 +96,7 @@ TEST_F(CheckLevelTest, ResultGoesOutOfDateWithTheGridAndAwayWithTheLevel)
     Click(form->btnCheck);
     ASSERT_TRUE(CheckEnds());
     const QString result = form->labCheck->text();
-    ASSERT_TRUE(result.startsWith("Cleared in 1 of 1 runs")) << result.toStdString();
+    ASSERT_TRUE(result.startsWith("Cleared in the one run")) << result.toStdString();
     EXPECT_TRUE(form->labCheck->isEnabled());
     EXPECT_EQ(form->labCheck, form->Runs->sbCheck->widget()); // a long report scrolls
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"a last line without its end",
                 "#!/bin/sh\nprintf 'check run=1 start=1 result=lost time=9.0 hits=1 untouched=5 "
                 "since-hit=8.0'\n",
-                "Not cleared in any of 1 runs (only 1 different of the 5 asked were found).\n"
+                "Not cleared in the one run (only 1 different of the 5 asked were found).\n"
                 "Run 1: all balls lost after 9.0 s; 5 bricks "
                 "never hit; no brick hit in the last 8.0 s."}));
 

@@ -125,7 +125,7 @@ TEST(TGameProtocolTest, DescribesClearTimesAndWhyRunsFailed)
               "420.0 s.\n"
               "Run 4: all balls lost after 30.0 s.",
               TGameProtocol::DescribeCheck(runs, 4));
-    EXPECT_EQ("Not cleared in any of 1 runs.\nRun 4: all balls lost after 30.0 s.",
+    EXPECT_EQ("Not cleared in the one run.\nRun 4: all balls lost after 30.0 s.",
               TGameProtocol::DescribeCheck({runs[3]}, 1));
     EXPECT_EQ("The check gave no result.", TGameProtocol::DescribeCheck({}, 5));
 }
@@ -142,7 +142,7 @@ TEST(TGameProtocolTest, SaysWhenFewerDifferentRunsWereFoundThanAsked)
     EXPECT_EQ("Cleared in 1 of 2 runs (only 2 different of the 5 asked were found): shortest "
               "80.0 s, longest 80.0 s.\nRun 2: all balls lost after 30.0 s.",
               TGameProtocol::DescribeCheck(runs, 5));
-    EXPECT_EQ("Not cleared in any of 1 runs (only 1 different of the 5 asked were found).\n"
+    EXPECT_EQ("Not cleared in the one run (only 1 different of the 5 asked were found).\n"
               "Run 2: all balls lost after 30.0 s.",
               TGameProtocol::DescribeCheck({runs[1]}, 5));
 }
