@@ -61,6 +61,11 @@ class ShippedTracksTest(unittest.TestCase):
             with open(os.path.join(paths.MUSIC, track.FILE), "rb") as f:
                 data = f.read()
             cls.tracks.append((track, data, xm.read(data), mikmod.render(data)))
+        # Each track as each mixer plays it: the desktop's high-quality one
+        # and the console's standard one.
+        cls.sounds = {mikmod.HIGH_QUALITY: [sound for _, _, _, sound in cls.tracks],
+                      mikmod.STANDARD: [mikmod.render(data, mixer=mikmod.STANDARD)
+                                        for _, data, _, _ in cls.tracks]}
 
     def test_the_folder_holds_exactly_the_tracks(self):
         self.assertEqual(sorted(t.FILE for t in TRACKS), sorted(os.listdir(paths.MUSIC)))
@@ -86,13 +91,14 @@ class ShippedTracksTest(unittest.TestCase):
                 self.assertAlmostEqual(len(sound) / mikmod.RATE, song.seconds(), delta=0.1)
 
     def test_each_track_is_heard_without_clipping(self):
-        for track, _, _, sound in self.tracks:
-            with self.subTest(track=track.FILE):
-                level = sound.astype(np.float64) / 32768.0
-                self.assertLess(np.max(np.abs(level)), 0.97)
-                for second in range(4, int(len(level) / mikmod.RATE) - 4, 8):
-                    window = level[second * mikmod.RATE:(second + 1) * mikmod.RATE]
-                    self.assertGreater(np.sqrt(np.mean(window ** 2)), 0.01, f"at {second} s")
+        for mixer in mikmod.MIXERS:
+            for (track, _, _, _), sound in zip(self.tracks, self.sounds[mixer]):
+                with self.subTest(track=track.FILE, mixer=mixer):
+                    level = sound.astype(np.float64) / 32768.0
+                    self.assertLess(np.max(np.abs(level)), 0.97)
+                    for second in range(4, int(len(level) / mikmod.RATE) - 4, 8):
+                        window = level[second * mikmod.RATE:(second + 1) * mikmod.RATE]
+                        self.assertGreater(np.sqrt(np.mean(window ** 2)), 0.01, f"at {second} s")
 
     def test_each_instrument_is_heard_at_the_games_music_volume(self):
         # libmikmod plays the quietest notes as silence (volume 1 of 64 at
