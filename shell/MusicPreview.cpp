@@ -1,5 +1,7 @@
 #include "MusicPreview.h"
 
+#include "RegularFileRW.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -15,6 +17,29 @@ int Fail(const std::string& text)
 {
     std::fprintf(stderr, "tarvolin: %s\n", text.c_str());
     return 1;
+}
+
+// Plays the track once on the open mixer. Only a regular file is opened:
+// the mixer's own open would wait for ever on a FIFO. The track streams from
+// the file while it plays, so the file stays open until the track is freed.
+int Play(const std::string& path)
+{
+    std::string problem;
+    SDL_RWops* stream = OpenRegularFileRW(path.c_str(), problem);
+    if (!stream)
+        return Fail("cannot play " + path + ": " + problem);
+    int status = 0;
+    Mix_Music* music = Mix_LoadMUSType_RW(stream, MUS_NONE, 0);
+    if (!music) {
+        status = Fail("cannot play " + path + ": " + Mix_GetError());
+    } else {
+        Mix_PlayMusic(music, 1);
+        while (Mix_PlayingMusic())
+            SDL_Delay(50);
+        Mix_FreeMusic(music);
+    }
+    SDL_RWclose(stream);
+    return status;
 }
 
 } // namespace
@@ -42,15 +67,7 @@ int Run(const char* track)
         status = Fail(std::string("cannot open the sound: ") + Mix_GetError());
     } else {
         const std::string path = std::string("data/music/") + track;
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
-        if (!music) {
-            status = Fail("cannot play " + path + ": " + Mix_GetError());
-        } else {
-            Mix_PlayMusic(music, 1);
-            while (Mix_PlayingMusic())
-                SDL_Delay(50);
-            Mix_FreeMusic(music);
-        }
+        status = Play(path);
         Mix_CloseAudio();
     }
     SDL_Quit();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -56,6 +58,8 @@ TEST_P(MusicPreviewTest, PlaysOnceOrNamesTheProblem)
 {
     TempDir dir;
     dir.Write("data/music/short.wav", ShortWav());
+    // Nothing ever writes to it: opening it as the mixer does would wait for ever.
+    ASSERT_EQ(0, mkfifo(dir.File("data/music/pipe.xm").c_str(), 0644));
     GameProcess game(dir.Path(), {std::string("--play-music=") + GetParam().track});
     ASSERT_TRUE(game.WaitUntil(GameProcess::Clock::now() + Deadline));
     EXPECT_EQ(GetParam().status, game.ExitStatus());
@@ -70,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tracks, MusicPreviewTest,
     ::testing::Values(EndCase{"Played", "short.wav", 0, ""},
                       EndCase{"Missing", "gone.xm", 1, "cannot play data/music/gone.xm"},
+                      EndCase{"Fifo", "pipe.xm", 1,
+                              "cannot play data/music/pipe.xm: not a regular file"},
                       EndCase{"OutsideTheFolder", "../short.wav", 1, "wants the name of a track"},
                       EndCase{"NoName", "", 1, "wants the name of a track"}),
     [](const auto& info) { return std::string(info.param.title); });
