@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 using App = TarvolinApp;
 
 namespace {
@@ -90,6 +94,84 @@ TEST_F(MenuBackgroundTest, WithoutAMenuBackgroundTheScreensStayBlack)
     EXPECT_EQ(0u, Corner());
     EXPECT_TRUE(Drawn(40, 30, 200, 20)) << "the menu itself";
 }
+
+// The menus leave out the frame's clear only under a picture that sets every
+// pixel. Under any other the arrow, moved down a row, leaves no trail: its
+// old place shows the picture there, or black where the picture shows
+// nothing.
+namespace {
+
+struct MenuPicture {
+    const char* title;
+    std::function<void(const std::string& path)> write;
+    // What the arrow's old place shows.
+    Uint32 left;
+};
+
+void PrintTo(const MenuPicture& picture, std::ostream* out)
+{
+    *out << picture.title;
+}
+
+constexpr Uint32 HoleColor = 0x405060;
+// Left of the rows' texts, where the arrow is drawn.
+constexpr int HoleWidth = MainMenuScreen::LabelX;
+
+Uint8 HoleOrMenu(int x, int)
+{
+    return x < HoleWidth ? 0 : 1;
+}
+
+} // namespace
+
+class MenuPictureClearTest : public MenuBackgroundTest,
+                             public testing::WithParamInterface<MenuPicture> {};
+
+TEST_P(MenuPictureClearTest, TheMovedArrowLeavesNoTrail)
+{
+    GetParam().write(dir.File("data/images/menu.png"));
+    Load();
+    app->mainMenuItem = 0;
+    Frame();
+    const int x = App::ArrowX + ArrowSize / 2;
+    const int drop = MainMenuScreen::ArrowDrop + ArrowSize / 2;
+    ASSERT_EQ(OnScreen(ArrowColor), Pixel(x, MainMenuScreen::RowY(0) + drop));
+    Press(Key::Down);
+    Frame(2);
+    ASSERT_EQ(OnScreen(ArrowColor), Pixel(x, MainMenuScreen::RowY(1) + drop));
+    EXPECT_EQ(OnScreen(GetParam().left), Pixel(x, MainMenuScreen::RowY(0) + drop));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, MenuPictureClearTest,
+    testing::Values(
+        MenuPicture{
+            "Opaque",
+            [](const std::string& path) {
+                WritePalettePng(path, 320, 240, {HoleColor, DefaultMenuColor}, -1, HoleOrMenu);
+            },
+            HoleColor},
+        MenuPicture{
+            "TransparentColour",
+            [](const std::string& path) {
+                WritePalettePng(path, 320, 240, {HoleColor, DefaultMenuColor}, 0, HoleOrMenu);
+            },
+            0},
+        // The game's 16-bit picture keeps no alpha: each pixel shows its
+        // colour, and the picture covers the screen.
+        MenuPicture{"AlphaChannel",
+                    [](const std::string& path) {
+                        WriteRgbaPng(path, 320, 240, [](int x, int) {
+                            return x < HoleWidth ? HoleColor : 0xFF000000u | DefaultMenuColor;
+                        });
+                    },
+                    HoleColor},
+        MenuPicture{"SmallerThanTheScreen",
+                    [](const std::string& path) {
+                        WriteSolidBmp(path, 320, MainMenuScreen::Top, DefaultMenuColor);
+                    },
+                    0}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 class FrameRateTest : public TarvolinAppTest {
 protected:
