@@ -6,7 +6,21 @@
 
 namespace fs = std::filesystem;
 
-BenchFolder::BenchFolder()
+namespace {
+
+const char* const BackgroundPictures[] = {"menu.png", "background.png"};
+
+bool IsBackgroundPicture(const fs::path& name)
+{
+    for (const char* picture : BackgroundPictures)
+        if (name == picture)
+            return true;
+    return false;
+}
+
+} // namespace
+
+BenchFolder::BenchFolder(bool backgroundPictures)
 {
     std::string pattern = (fs::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -15,8 +29,19 @@ BenchFolder::BenchFolder()
 
     const fs::path shipped = fs::path(TARVOLIN_SOURCE_DIR) / "data";
     fs::create_directories(path / "data" / "levels");
-    for (const char* folder : {"images", "fonts", "sounds", "music"})
+    for (const char* folder : {"fonts", "sounds", "music"})
         fs::create_directory_symlink(shipped / folder, path / "data" / folder);
+    if (backgroundPictures) {
+        fs::create_directory_symlink(shipped / "images", path / "data" / "images");
+    } else {
+        // Every picture of the default skin but those two; the other skins'
+        // folders as shipped.
+        fs::create_directory(path / "data" / "images");
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "images"))
+            if (!IsBackgroundPicture(entry.path().filename()))
+                fs::create_symlink(entry.path(),
+                                   path / "data" / "images" / entry.path().filename());
+    }
     // Only the numbered levels: the levels folder may hold other files.
     for (int n = 1; fs::exists(shipped / "levels" / ("level" + std::to_string(n) + ".txt")); ++n) {
         const std::string name = "level" + std::to_string(n) + ".txt";

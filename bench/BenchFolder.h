@@ -1,9 +1,11 @@
 // The benchmarks' scratch working folder. Its data/ folder links the shipped
 // images, fonts, sounds and music and holds a levels folder of its own, with
 // links to the shipped levels, so that a benchmark can add a level of its own
-// without writing into the source tree. The game reads everything relative to
-// the working folder, so the folder is entered on construction and left and
-// removed on destruction.
+// without writing into the source tree. Without the background pictures, the
+// images are those of a skin that has neither a menu.png nor a
+// background.png. The game reads everything relative to the working folder,
+// so the folder is entered on construction and left and removed on
+// destruction.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +13,7 @@
 
 class BenchFolder {
 public:
-    BenchFolder();
+    explicit BenchFolder(bool backgroundPictures = true);
     ~BenchFolder();
 
     BenchFolder(const BenchFolder&) = delete;

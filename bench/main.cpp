@@ -4,7 +4,7 @@
 //       wall time per frame of each scene;
 //   tarvolin-bench count SCENE FRAMES [SCALE]
 //       runs FRAMES frames of one scene (floor, floor-noclear, scaled, menu,
-//       options, play without the skin's background pictures, and
+//       options, play in a game whose skin has no background pictures, and
 //       menu-picture, options-picture, play-picture with them, as shipped),
 //       from the scene's first frame on, play on the game's clock at 16 ms
 //       a frame from a fixed second, each inside MeasuredFrame, for
@@ -108,31 +108,34 @@ void FrameBenchmark(benchmark::State& state, const SceneName* scene)
     }
 }
 
-int Count(BenchApp& app, const char* sceneName, int frames)
+// The scene of that name; null when there is none.
+const SceneName* SceneNamed(const char* name)
 {
-    for (const SceneName& entry : Scenes) {
-        if (std::strcmp(entry.name, sceneName) != 0)
-            continue;
-        // Play runs on the game's clock, 16 ms a frame from a fixed second,
-        // so that its random turns and timed counters repeat: every run, and
-        // a run of another build, counts the same frames.
-        GameClock::Simulate(CountStart);
-        if (!app.Enter(entry.scene, entry.pictures)) {
-            std::fprintf(stderr, "the scene %s could not be set up\n", sceneName);
-            return 1;
-        }
-        // From the first frame on: bench/run.sh tells the cold frames (the
-        // first WarmUpFrames) from the steady ones.
-        for (int i = 0; i < frames; ++i) {
-            GameClock::Advance(BusyPlay::FrameMilliseconds);
-            app.Prepare();
-            MeasuredFrame(app);
-        }
-        std::printf("frames %d\n", frames);
-        return 0;
+    for (const SceneName& entry : Scenes)
+        if (std::strcmp(entry.name, name) == 0)
+            return &entry;
+    return nullptr;
+}
+
+int Count(BenchApp& app, const SceneName& scene, int frames)
+{
+    // Play runs on the game's clock, 16 ms a frame from a fixed second, so
+    // that its random turns and timed counters repeat: every run, and a run
+    // of another build, counts the same frames.
+    GameClock::Simulate(CountStart);
+    if (!app.Enter(scene.scene, scene.pictures)) {
+        std::fprintf(stderr, "the scene %s could not be set up\n", scene.name);
+        return 1;
     }
-    std::fprintf(stderr, "unknown scene %s\n", sceneName);
-    return 2;
+    // From the first frame on: bench/run.sh tells the cold frames (the first
+    // WarmUpFrames) from the steady ones.
+    for (int i = 0; i < frames; ++i) {
+        GameClock::Advance(BusyPlay::FrameMilliseconds);
+        app.Prepare();
+        MeasuredFrame(app);
+    }
+    std::printf("frames %d\n", frames);
+    return 0;
 }
 
 // The audio thread's measurement, driven from the main thread and done by the
@@ -214,23 +217,32 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
-        BenchFolder folder;
+        const bool counting = (argc == 4 || argc == 5) && std::strcmp(argv[1], "count") == 0;
+        const SceneName* counted = counting ? SceneNamed(argv[2]) : nullptr;
+        if (counting && !counted) {
+            std::fprintf(stderr, "unknown scene %s\n", argv[2]);
+            return 2;
+        }
+        // A counted scene without pictures runs a game whose skin has none,
+        // from its loading screen on, so that its first frames are that
+        // game's. The other runs share one game as shipped, and leave the
+        // pictures out where a scene asks (BenchApp::Enter).
+        BenchFolder folder(!counted || counted->pictures);
         folder.WriteLevel(BusyPlay::LevelFile, BusyPlay::LevelText());
 
         if (argc == 3 && std::strcmp(argv[1], "session") == 0)
             return Session(started, std::atoi(argv[2]));
 
-        const bool counting = (argc == 4 || argc == 5) && std::strcmp(argv[1], "count") == 0;
         int scale = counting && argc == 5 ? std::atoi(argv[4]) : 0;
-        if (counting && std::strcmp(argv[2], "scaled") == 0)
+        if (counted && counted->scene == BenchScene::Scaled)
             scale = 3;
         auto app = std::make_unique<BenchApp>();
         if (!app->Start(scale)) {
             std::fprintf(stderr, "the loading screen failed; see log.txt\n");
             return 1;
         }
-        if (counting)
-            return Count(*app, argv[2], std::atoi(argv[3]));
+        if (counted)
+            return Count(*app, *counted, std::atoi(argv[3]));
         if (argc == 4 && std::strcmp(argv[1], "audio") == 0)
             return Audio(*app, argv[2], std::atoi(argv[3]));
 

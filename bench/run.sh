@@ -156,8 +156,9 @@ awk -v budget="$budget" "$grouped"'
 echo
 echo "The share takes one x86 instruction as one cycle of the console's 200 MHz ARM"
 echo "(3.2 M cycles a 16 ms frame): only a proxy. The ARM has no FPU, so float-heavy"
-echo "code costs far more there. The scenes without a picture show the game as a"
-echo "skin without background pictures would: on a cleared screen."
+echo "code costs far more there. The scenes without a picture are a game started"
+echo "with a skin that has no background pictures: its screens are drawn on a"
+echo "cleared screen."
 echo
 echo "| Target | Limit | Measured | |"
 echo "|---|---:|---:|---|"
@@ -180,7 +181,9 @@ awk -v budget="$budget" "$grouped"'
         ratio("Busy play frame over its picture, worst / floor", "2.5", worst["play-picture"])
         ratio("Busy play frame, cold worst / floor", "3.0", cold["play"])
         ratio("Busy play frame over its picture, cold worst / floor", "3.0", cold["play-picture"])
+        ratio("Main menu, cold worst / floor", "3.0", cold["menu"])
         ratio("Main menu over its picture, cold worst / floor", "3.0", cold["menu-picture"])
+        ratio("Options menu, cold worst / floor", "3.0", cold["options"])
         ratio("Options menu over its picture, cold worst / floor", "3.0", cold["options-picture"])
         row("Busy play frame, mean share of the frame budget", "10 %", 100 * mean["play"] / budget <= 10,
             sprintf("%.1f %%", 100 * mean["play"] / budget))
