@@ -69,11 +69,6 @@ const char* ReadPlace(const ConfigFile& config, const std::string& place, HighSc
 
 } // namespace
 
-std::string HighScore::SpeedShown() const
-{
-    return speed.empty() ? BallSpeed::Name(BallSpeed::Classic) : speed;
-}
-
 std::string ScoreTable::FileOf(const std::string& set)
 {
     if (set == LevelSets::ShippedName)

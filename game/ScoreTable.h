@@ -23,10 +23,6 @@ struct HighScore {
     // The ball speed the game was played at (BallSpeed's name); empty where
     // none is recorded (the console, older files).
     std::string speed;
-
-    // The ball speed's name; a game without one was played at the
-    // handheld's pace, the only one there was.
-    std::string SpeedShown() const;
 };
 
 class ScoreTable {

@@ -369,7 +369,7 @@ TEST_F(EndingsTest, AGameOfAPlayersSetEntersThatSetsTable)
     ASSERT_EQ(App::HighScoresScreen, app->state);
     ASSERT_EQ(1u, app->scores.Entries().size());
     EXPECT_EQ("ANN LEE", app->scores.Entries()[0].name);
-    EXPECT_EQ("Classic", app->scores.Entries()[0].SpeedShown()) << "an older file's game";
+    EXPECT_EQ("", app->scores.Entries()[0].speed) << "an older file's game records none";
 }
 
 TEST_F(EndingsTest, HighScoresRowShowsTheTableAndSelectReturns)

@@ -109,9 +109,6 @@ TEST(ScoreTableTest, BallSpeedIsKeptWhereRecorded)
     ASSERT_EQ(2u, read.Entries().size());
     EXPECT_EQ("Faster", read.Entries()[0].speed);
     EXPECT_EQ("", read.Entries()[1].speed);
-    // A game of an older file was played at the handheld's pace.
-    EXPECT_EQ("Faster", read.Entries()[0].SpeedShown());
-    EXPECT_EQ("Classic", read.Entries()[1].SpeedShown());
 }
 
 // The shipped set keeps "scores.cfg"; any other set's name gives a file name
