@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -104,7 +105,7 @@ void OptionsScreen::Paint(SDL_Surface* screen)
     const std::span<const Entry> entries = Entries();
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
         app.menuFont.DrawText(screen, LabelX, RowY(row), entries[row].label);
-        const std::string value = Fitted(Value(row));
+        const std::string& value = FittedValue(row);
         if (!value.empty())
             app.menuFont.DrawText(screen, ValueX, RowY(row), value.c_str());
     }
@@ -122,6 +123,19 @@ std::string OptionsScreen::Fitted(std::string value) const
     while (!value.empty() && app.menuFont.Width((value + cut).c_str()) > room)
         value.pop_back();
     return value + cut;
+}
+
+const std::string& OptionsScreen::FittedValue(int row)
+{
+    if (shownValues.size() != Entries().size())
+        shownValues.resize(Entries().size());
+    ShownValue& shown = shownValues[row];
+    std::string value = Value(row);
+    if (value != shown.value) {
+        shown.fitted = Fitted(value);
+        shown.value = std::move(value);
+    }
+    return shown.fitted;
 }
 
 void OptionsScreen::Enter()

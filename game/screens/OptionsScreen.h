@@ -22,6 +22,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class OptionsScreen : public Screen {
 public:
@@ -113,6 +114,9 @@ private:
     // The value cut short with "..." where it would run off the screen (a
     // long level set or track name).
     std::string Fitted(std::string value) const;
+    // The row's value as Fitted shows it, measured again only when the value
+    // changed: most frames show what the frame before showed.
+    const std::string& FittedValue(int row);
     // Up (-1) or Down (+1), passing over skipped rows.
     void MoveArrow(int direction);
     // Left (-1), or Right or Select (+1), on the selected row.
@@ -138,6 +142,12 @@ private:
 
     TarvolinApp& app;
     MenuPointer pointer;
+    // Each row's value when it was last shown, and what was shown of it.
+    struct ShownValue {
+        std::string value;
+        std::string fitted;
+    };
+    std::vector<ShownValue> shownValues;
     // Set by "Exit" during HandleInput.
     bool leaving = false;
 };

@@ -4,6 +4,7 @@
 #include "BuildVariant.h"
 #include "TarvolinAppFixture.h"
 
+#include "LevelSets.h"
 #include "LogTail.h"
 #include "ScreenSize.h"
 
@@ -92,6 +93,18 @@ TEST_F(LevelSetGameTest, ALongSetNameIsCutShortAtTheScreensEdge)
                        OptionsScreen::Spacing))
         << "past the screen's edge";
     SaveShot("level-set-long.bmp");
+
+    // Another set's short name in its place, and the long one again.
+    Press(Key::Left);
+    Frame(2);
+    EXPECT_EQ(LevelSets::ShippedName, app->OptionsValue(OptionsScreen::LevelSetRow));
+    EXPECT_FALSE(Drawn(ScreenWidth - 30, y, 26, OptionsScreen::Spacing)) << "the short name";
+    Press(Key::Right);
+    Frame(2);
+    EXPECT_EQ(name, app->OptionsValue(OptionsScreen::LevelSetRow));
+    EXPECT_TRUE(Drawn(ScreenWidth - 30, y, 26, OptionsScreen::Spacing)) << "cut short again";
+    EXPECT_FALSE(Drawn(ScreenWidth - OptionsScreen::RightMargin, y, OptionsScreen::RightMargin,
+                       OptionsScreen::Spacing));
 }
 
 // The set is spoiled after the game started (the settings chose it while it
