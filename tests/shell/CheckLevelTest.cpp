@@ -1,6 +1,7 @@
 // The level check of the real game program: "--check-level=FILE" with
 // "--check-runs=N" prints one line per run, or one error line and status 1,
 // and never needs a display or a sound card, nor plays a sound.
+#include "BuildVariant.h"
 #include "GameProcess.h"
 #include "LevelFormat.h"
 #include "LevelRunner.h"
@@ -178,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 // full path, from wherever it was started: a folder without the game's data.
 TEST(CheckLevelPathTest, ALevelNamedByItsFullPathIsCheckedFromAnyFolder)
 {
+    SKIP_ON_CONSOLE();
     TempDir dir;
     dir.Write("copies/check.lvl", Level({"33333333333333333333"}));
     fs::create_directory(dir.File("started here"));
